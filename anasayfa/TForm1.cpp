@@ -1,0 +1,98 @@
+#include "anasayfa/TForm1.h"
+
+#include "anasayfa/MessageBoxes.h"
+#include "bells/SecondTimer.h"
+#include "core/Clock.h"
+#include "core/InstanceGuard.h"
+#include "timetable/DayTable.h"
+#include "timetable/TimetableFile.h"
+#include "timetable/TimetableView.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QTabWidget>
+
+namespace tavren {
+
+TForm1::TForm1(FormServices services, QWidget* parent)
+    : QWidget(parent)
+    , m_services(std::move(services))
+    , m_guard(m_services.errors) {
+    buildLayout();
+    wireEvents();
+}
+
+TForm1::~TForm1() {
+    FormDestroy();
+}
+
+void TForm1::FormCreate() {
+    const QString instanceName = instanceNameFor(m_services.executablePath);
+    if (m_services.instances.isRunning(instanceName)) {
+        m_services.messages.warning(QStringLiteral("Warning"),
+                                    QStringLiteral("Bu program çalışıyor durumda gözüküyor! "));
+        m_services.exitProcess(0);
+        return;
+    }
+    InstanceAtom = m_services.instances.add(instanceName);
+
+    resize(kOuterWidth, kOuterHeight);
+    selectToday();
+    Timer1->setEnabled(true);
+    Timer2->setEnabled(true);
+    Edit1->setText(timeText(m_services.clock.now().time()));
+
+    // Each loading step stands on its own: a missing file of one never keeps the others, and
+    // above all the bells, from loading.
+    guarded([this] { loadDailyTextAtStart(); });
+    loadTimetables();
+    guarded([this] { fillAnnouncementList(); });
+}
+
+void TForm1::FormDestroy() {
+    if (m_destroyed)
+        return;
+    m_destroyed = true;
+    if (InstanceAtom)
+        m_services.instances.remove();
+    InstanceAtom = false;
+}
+
+void TForm1::selectToday() {
+    const DayInfo& today = dayForDate(m_services.clock.now().date());
+    Edit3->setText(today.dayName);
+    PageControl1->setCurrentIndex(today.tabIndex);
+}
+
+void TForm1::loadTimetables() {
+    for (const DayInfo& day : dayTable())
+        guarded([&] { loadTimetable(day, *view(day), Memo1); });
+}
+
+TimetableView* TForm1::view(const DayInfo& day) const {
+    const std::array<TimetableView*, 7> views = {
+        cxGrid1TableView1, cxGrid2TableView2, cxGrid3TableView3, cxGrid4TableView4,
+        cxGrid5TableView5, cxGrid6TableView6, cxGrid7TableView7};
+    return views.at(static_cast<std::size_t>(day.tabIndex));
+}
+
+bool TForm1::event(QEvent* event) {
+    if (event->type() == QEvent::User) {
+        guarded([this] { WMUser(); });
+        return true;
+    }
+    if (event->type() == QEvent::WindowActivate && !m_activated) {
+        m_activated = true;
+        guarded([this] { FormActivate(); });
+    }
+    return QWidget::event(event);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    // Closing the window in any way ends the program at once, without a question.
+    event->accept();
+    QCoreApplication::quit();
+}
+
+} // namespace tavren

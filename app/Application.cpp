@@ -1,0 +1,52 @@
+#include "app/Application.h"
+
+#include "anasayfa/MessageBoxes.h"
+#include "anasayfa/TForm1.h"
+#include "app/LockFileInstanceGuard.h"
+#include "core/Clock.h"
+#include "core/ErrorReporter.h"
+#include "sound/SdlSoundOutput.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <cstdlib>
+
+namespace tavren {
+
+int runApplication(int argc, char** argv, MessageBoxes* messages) {
+    QApplication app(argc, argv);
+    // The window may be hidden in the notification area while a dialog closes; only closing
+    // the main window ends the program.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    SystemClock clock;
+    SdlSoundOutput sound;
+    DialogErrorReporter errors;
+    DialogMessageBoxes dialogs;
+    LockFileInstanceGuard instances;
+    FormServices services{clock,
+                          sound,
+                          errors,
+                          messages ? *messages : dialogs,
+                          instances,
+                          QCoreApplication::applicationFilePath(),
+                          [](int status) {
+                              std::exit(status);
+                          }};
+
+    TForm1 form(services);
+    errors.setParent(&form);
+    form.guard().run([&form] { form.FormCreate(); });
+
+    if (const QScreen* screen = form.screen()) {
+        QRect frame = form.frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        form.move(frame.topLeft());
+    }
+    form.show();
+    QApplication::exec();
+    sound.stopPlayback();
+    return 0;
+}
+
+} // namespace tavren

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+namespace tavren {
+
+class Clock;
+
+// A timer that ticks once per wall-clock second, a few milliseconds after the second begins.
+// It re-arms a precise single-shot timer for the next second at every tick, so its phase never
+// drifts and a late tick does not push the later ones back. Disabled until enabled. Under a
+// clock that is not real time it never fires by itself: tests deliver the ticks.
+class SecondTimer : public QObject {
+    Q_OBJECT
+public:
+    // How long after the start of a second the tick comes.
+    static constexpr int kOffsetMs = 5;
+
+    SecondTimer(const Clock& clock, QObject* parent = nullptr);
+
+    bool isEnabled() const { return m_enabled; }
+    void setEnabled(bool on);
+
+    // Milliseconds from a moment with this millisecond part to the next tick.
+    static int delayToNextTick(int millisecond);
+
+Q_SIGNALS:
+    void timeout();
+
+private:
+    void arm();
+    void fire();
+
+    const Clock& m_clock;
+    QTimer m_timer;
+    bool m_enabled = false;
+};
+
+} // namespace tavren

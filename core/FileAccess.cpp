@@ -1,0 +1,116 @@
+#include "core/FileAccess.h"
+
+#include "core/AppError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tavren {
+namespace {
+
+QString systemReason(int errorNumber) {
+    return QString::fromLocal8Bit(std::strerror(errorNumber));
+}
+
+// Closes a descriptor when the reader leaves, also by an exception.
+class Descriptor {
+public:
+    explicit Descriptor(int fd)
+        : m_fd(fd) {}
+    ~Descriptor() {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+} // namespace
+
+QString fullPath(const QString& path) {
+    return QDir::cleanPath(QDir::current().absoluteFilePath(path));
+}
+
+QString cannotOpenMessage(const QString& path, int errorNumber) {
+    return QStringLiteral("Cannot open file \"%1\". %2")
+        .arg(fullPath(path), systemReason(errorNumber));
+}
+
+QString cannotCreateMessage(const QString& path, int errorNumber) {
+    return QStringLiteral("Cannot create file \"%1\". %2")
+        .arg(fullPath(path), systemReason(errorNumber));
+}
+
+QByteArray readWholeFile(const QString& path) {
+    const QByteArray native = QFile::encodeName(path);
+    Descriptor fd(::open(native.constData(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0)
+        throw AppError(cannotOpenMessage(path, errno));
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0)
+        throw AppError(cannotOpenMessage(path, errno));
+    if (S_ISDIR(info.st_mode))
+        throw AppError(cannotOpenMessage(path, EISDIR));
+
+    QByteArray bytes;
+    if (S_ISREG(info.st_mode))
+        bytes.reserve(static_cast<qsizetype>(info.st_size));
+    char chunk[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd.get(), chunk, sizeof chunk);
+        if (got == 0)
+            break;
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            throw AppError(cannotOpenMessage(path, errno));
+        }
+        bytes.append(chunk, static_cast<qsizetype>(got));
+    }
+    return bytes;
+}
+
+void writeWholeFile(const QString& path, const QByteArray& bytes) {
+    const QByteArray native = QFile::encodeName(path);
+    struct stat info {};
+    if (::stat(native.constData(), &info) == 0) {
+        if (S_ISDIR(info.st_mode))
+            throw AppError(cannotCreateMessage(path, EISDIR));
+        // The read-only mark is honoured even where the user could override it (root), and
+        // even though a save by renaming a new file over it would otherwise succeed.
+        if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
+            ::access(native.constData(), W_OK) != 0)
+            throw AppError(cannotCreateMessage(path, EACCES));
+    }
+
+    QSaveFile file(path);
+    file.setDirectWriteFallback(true);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly)) {
+        const int reason = errno != 0 ? errno : EACCES;
+        throw AppError(cannotCreateMessage(path, reason));
+    }
+    if (file.write(bytes) != bytes.size()) {
+        const int reason = errno != 0 ? errno : EIO;
+        file.cancelWriting();
+        throw AppError(cannotCreateMessage(path, reason));
+    }
+    errno = 0;
+    if (!file.commit()) {
+        const int reason = errno != 0 ? errno : EIO;
+        throw AppError(cannotCreateMessage(path, reason));
+    }
+}
+
+} // namespace tavren

@@ -1,0 +1,4 @@
+#include "core/Logging.h"
+
+Q_LOGGING_CATEGORY(lcError, "tavren.error", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcBell, "tavren.bell", QtInfoMsg)

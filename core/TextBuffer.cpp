@@ -1,0 +1,92 @@
+#include "core/TextBuffer.h"
+
+#include "core/Cp1254.h"
+#include "core/FileAccess.h"
+
+namespace tavren {
+
+QStringList splitLines(const QString& text) {
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype size = text.size();
+    qsizetype i = 0;
+    while (i < size) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            lines.append(text.mid(start, i - start));
+            if (c == QLatin1Char('\r') && i + 1 < size && text.at(i + 1) == QLatin1Char('\n'))
+                ++i;
+            start = i + 1;
+        }
+        ++i;
+    }
+    if (start < size)
+        lines.append(text.mid(start));
+    return lines;
+}
+
+QString decodeText(const QByteArray& bytes, TextEncoding* found) {
+    TextEncoding encoding = TextEncoding::Ansi;
+    QString text;
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        encoding = TextEncoding::Utf8;
+        text = QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
+    } else if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        const bool little = bytes.at(0) == '\xFF';
+        encoding = little ? TextEncoding::Utf16LE : TextEncoding::Utf16BE;
+        const qsizetype units = (bytes.size() - 2) / 2;
+        text.resize(units);
+        for (qsizetype i = 0; i < units; ++i) {
+            const auto a = static_cast<unsigned char>(bytes.at(2 + 2 * i));
+            const auto b = static_cast<unsigned char>(bytes.at(3 + 2 * i));
+            text[i] = QChar(static_cast<char16_t>(little ? (b << 8 | a) : (a << 8 | b)));
+        }
+    } else {
+        text = decodeCp1254(bytes);
+    }
+    if (found)
+        *found = encoding;
+    return text;
+}
+
+QByteArray encodeText(const QString& text, TextEncoding encoding) {
+    switch (encoding) {
+    case TextEncoding::Utf8:
+        return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+    case TextEncoding::Utf16LE:
+    case TextEncoding::Utf16BE: {
+        const bool little = encoding == TextEncoding::Utf16LE;
+        QByteArray bytes(little ? "\xFF\xFE" : "\xFE\xFF");
+        bytes.reserve(2 + 2 * text.size());
+        for (const QChar ch : text) {
+            const char16_t u = ch.unicode();
+            const char high = static_cast<char>(u >> 8);
+            const char low = static_cast<char>(u & 0xFF);
+            bytes.append(little ? low : high);
+            bytes.append(little ? high : low);
+        }
+        return bytes;
+    }
+    case TextEncoding::Ansi:
+        break;
+    }
+    return encodeCp1254(text);
+}
+
+void TextBuffer::loadFromFile(const QString& path) {
+    const QByteArray bytes = readWholeFile(path);
+    TextEncoding found = TextEncoding::Ansi;
+    m_lines = splitLines(decodeText(bytes, &found));
+    m_encoding = found;
+}
+
+void TextBuffer::saveToFile(const QString& path) const {
+    QString text;
+    for (const QString& line : m_lines) {
+        text += line;
+        text += QLatin1String("\r\n");
+    }
+    writeWholeFile(path, encodeText(text, m_encoding));
+}
+
+} // namespace tavren

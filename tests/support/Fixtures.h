@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+namespace tavren::test {
+
+// A temporary working directory for one test. It becomes the process's current directory and
+// the previous one is restored when it goes away.
+class WorkDir {
+public:
+    WorkDir();
+    ~WorkDir();
+    WorkDir(const WorkDir&) = delete;
+    WorkDir& operator=(const WorkDir&) = delete;
+
+    QString path() const { return m_dir.path(); }
+    QString file(const QString& relative) const;
+    void write(const QString& relative, const QByteArray& bytes) const;
+    QByteArray read(const QString& relative) const;
+    void remove(const QString& relative) const;
+    void setReadOnly(const QString& relative, bool readOnly) const;
+    // Copies the bundled sample school into this directory.
+    void copySampleSchool() const;
+
+private:
+    QTemporaryDir m_dir;
+    QString m_previous;
+};
+
+// The bytes of a test data file in tests/data.
+QByteArray testData(const QString& name);
+
+} // namespace tavren::test

@@ -1,0 +1,31 @@
+#include "support/FormHarness.h"
+
+#include "bells/SecondTimer.h"
+
+namespace tavren::test {
+
+FormHarness::FormHarness(const QDateTime& start)
+    : clock(start) {}
+
+TForm1& FormHarness::start() {
+    FormServices services{clock,
+                          sound,
+                          errors,
+                          messages,
+                          instances,
+                          QStringLiteral("/opt/tavren/Tavren"),
+                          [this](int status) {
+                              exitStatus = status;
+                          }};
+    m_form = std::make_unique<TForm1>(services);
+    m_form->guard().run([this] { m_form->FormCreate(); });
+    return *m_form;
+}
+
+void FormHarness::tickAt(const QDateTime& when) {
+    clock.set(when);
+    Q_EMIT m_form->Timer1->timeout();
+    Q_EMIT m_form->Timer2->timeout();
+}
+
+} // namespace tavren::test

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "anasayfa/TForm1.h"
+#include "core/Clock.h"
+#include "support/FakeInstanceGuard.h"
+#include "support/RecordingErrorReporter.h"
+#include "support/RecordingSoundOutput.h"
+
+#include <memory>
+
+namespace tavren::test {
+
+// The real window offscreen with a fake clock, a recording sound output, a recording error
+// reporter and an in-memory instance table. The current directory is the test's.
+class FormHarness {
+public:
+    explicit FormHarness(const QDateTime& start);
+
+    // Builds the window and runs start-up, as the program does.
+    TForm1& start();
+    TForm1& form() { return *m_form; }
+
+    // Moves the clock to a moment and delivers one tick of each timer, as a running program
+    // sees it (Timer1 first).
+    void tickAt(const QDateTime& when);
+
+    FakeClock clock;
+    RecordingSoundOutput sound;
+    RecordingErrorReporter errors;
+    RecordingMessageBoxes messages;
+    FakeInstanceGuard instances;
+    int exitStatus = -1;
+
+private:
+    std::unique_ptr<TForm1> m_form;
+};
+
+} // namespace tavren::test

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "anasayfa/MessageBoxes.h"
+#include "core/ErrorReporter.h"
+
+#include <QStringList>
+
+namespace tavren::test {
+
+// Records what would have been shown in the error dialog.
+class RecordingErrorReporter : public ErrorReporter {
+public:
+    void showError(const QString& text) override { shown.append(text); }
+    QStringList shown;
+};
+
+// Records the single-instance warning instead of showing it.
+class RecordingMessageBoxes : public MessageBoxes {
+public:
+    void warning(const QString& caption, const QString& text) override {
+        warnings.append(caption + QLatin1Char('|') + text);
+    }
+    QStringList warnings;
+};
+
+} // namespace tavren::test

@@ -1,0 +1,86 @@
+#include "timetable/TimetableFile.h"
+
+#include "core/TextBuffer.h"
+#include "timetable/TimetableModel.h"
+#include "timetable/TimetableView.h"
+
+namespace tavren {
+namespace {
+
+constexpr int kFieldWidth = 8;
+constexpr int kFirstPeriodLine = 2;
+// 0-based start of the carried-over part of a period line: the three sound names and the two
+// separators between them, 26 characters.
+constexpr int kSoundsStart = 27;
+constexpr int kSoundsWidth = 26;
+
+QString field(const QString& line, qsizetype start, qsizetype width) {
+    if (start >= line.size())
+        return QString();
+    return line.mid(start, width);
+}
+
+QString padded(const QString& cell) {
+    return cell.size() < kFieldWidth ? cell.leftJustified(kFieldWidth, QLatin1Char(' ')) : cell;
+}
+
+} // namespace
+
+QString timetableTitleLine(const DayInfo& day) {
+    QString line = QStringLiteral("  Giriş  Öğretmen  Çıkış    Zil-1    Zil-2    Zil-3");
+    if (day.timetablePath == QLatin1String("txtler/carsamba.txt"))
+        line += QLatin1Char(' ');
+    return line;
+}
+
+QString timetableRuleLine() {
+    return QStringLiteral("-------- -------- -------- -------- -------- --------");
+}
+
+QString bellTimeField(const QString& line, int column) {
+    return field(line, column * (kFieldWidth + 1), kFieldWidth);
+}
+
+QString soundNameField(const QString& line, int column) {
+    return field(line, kSoundsStart + column * (kFieldWidth + 1), kFieldWidth);
+}
+
+QString periodLine(const QString& entry, const QString& teacher, const QString& exit,
+                   const QString& lineOnDisk) {
+    const QChar comma = QLatin1Char(',');
+    return padded(entry) + comma + padded(teacher) + comma + padded(exit) + comma +
+           field(lineOnDisk, kSoundsStart, kSoundsWidth);
+}
+
+void loadTimetable(const DayInfo& day, TimetableView& view, TextBuffer& loadBuffer) {
+    loadBuffer.loadFromFile(day.timetablePath);
+    view.beginUpdate();
+    struct EndUpdate {
+        TimetableView& view;
+        ~EndUpdate() { view.endUpdate(); }
+    } endUpdate{view};
+    view.setRowCount(TimetableModel::kPeriods);
+    for (int row = 0; row < TimetableModel::kPeriods; ++row) {
+        const QString line = loadBuffer.line(row + kFirstPeriodLine);
+        for (int column = 0; column < TimetableModel::kBells; ++column)
+            view.setCellText(row, column, bellTimeField(line, column));
+    }
+}
+
+void saveTimetable(const DayInfo& day, const TimetableView& view, TextBuffer& loadBuffer,
+                   TextBuffer& previousBuffer) {
+    previousBuffer.clear();
+    previousBuffer.loadFromFile(day.timetablePath);
+
+    loadBuffer.clear();
+    loadBuffer.append(timetableTitleLine(day));
+    loadBuffer.append(timetableRuleLine());
+    for (int row = 0; row < TimetableModel::kPeriods; ++row) {
+        loadBuffer.append(periodLine(view.cellText(row, 0), view.cellText(row, 1),
+                                     view.cellText(row, 2),
+                                     previousBuffer.line(row + kFirstPeriodLine)));
+    }
+    loadBuffer.saveToFile(day.timetablePath);
+}
+
+} // namespace tavren

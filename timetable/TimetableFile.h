@@ -1,0 +1,40 @@
+#pragma once
+
+#include "timetable/DayTable.h"
+
+#include <QString>
+
+namespace tavren {
+
+class TextBuffer;
+class TimetableView;
+
+// Line 0 of a day's timetable file: the column titles. Wednesday's carries one more blank.
+QString timetableTitleLine(const DayInfo& day);
+// Line 1: six runs of eight dashes.
+QString timetableRuleLine();
+
+// The text of a cell (column 0, 1 or 2) in a period line: up to 8 characters from position
+// 1, 10 or 19 (1-based); shorter when the line ends earlier, empty when it ends before.
+QString bellTimeField(const QString& line, int column);
+// The sound name of a bell (column 0, 1 or 2) in a period line: up to 8 characters from
+// position 28, 37 or 46 (1-based), blanks included.
+QString soundNameField(const QString& line, int column);
+// A period line as the writer makes it: the three cell texts, each padded with blanks to 8
+// characters so that later fields keep their positions, separated by ",", then "," and the
+// sound names (positions 28 to 53) carried over from the line on disk.
+QString periodLine(const QString& entry, const QString& teacher, const QString& exit,
+                   const QString& lineOnDisk);
+
+// Fills a day's view from its file, read through the load buffer. On a read failure (AppError
+// "Cannot open file") the view is not touched.
+void loadTimetable(const DayInfo& day, TimetableView& view, TextBuffer& loadBuffer);
+
+// Rewrites a day's file from its view, keeping the sound names of the file on disk (read
+// through the previous-file buffer); the new file is built in the load buffer and written in
+// the encoding that buffer found at its last load. Throws AppError on the first failure and
+// leaves the file as it was.
+void saveTimetable(const DayInfo& day, const TimetableView& view, TextBuffer& loadBuffer,
+                   TextBuffer& previousBuffer);
+
+} // namespace tavren

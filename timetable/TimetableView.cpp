@@ -1,0 +1,53 @@
+#include "timetable/TimetableView.h"
+
+#include <QHeaderView>
+
+namespace tavren {
+
+TimetableView::TimetableView(QWidget* parent)
+    : QTableView(parent)
+    , m_delegate(new TimetableDelegate(this)) {
+    setModel(&m_model);
+    setItemDelegate(m_delegate);
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(18);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                    QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setWordWrap(false);
+}
+
+void TimetableView::setEditingEnabled(bool on) {
+    if (!on && state() == QAbstractItemView::EditingState) {
+        // Locking the grid closes an open editor without taking over what it holds.
+        if (QWidget* editor = indexWidget(currentIndex()))
+            closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+        else
+            closePersistentEditor(currentIndex());
+    }
+    m_model.setEditable(on);
+}
+
+void TimetableView::setSingleCellSelection(bool on) {
+    if (on == m_singleCell)
+        return;
+    m_singleCell = on;
+    setSelectionBehavior(on ? QAbstractItemView::SelectItems : QAbstractItemView::SelectRows);
+    const int row = currentIndex().isValid() ? currentIndex().row() : 0;
+    if (on && rowCount() > 0)
+        setCurrentIndex(m_model.index(row, 0));
+    else if (!on && currentIndex().isValid())
+        selectRow(row);
+}
+
+void TimetableView::refresh() {
+    viewport()->update();
+}
+
+} // namespace tavren
