@@ -1,15 +1,18 @@
 #include "anasayfa/Panel.h"
 
+#include "anasayfa/Bevel.h"
+
+#include <QPaintEvent>
 #include <QPainter>
-#include <QStyle>
-#include <qdrawutil.h>
 
 namespace tavren {
 
 Panel::Panel(QWidget* parent, Bevel bevel, int width)
     : QWidget(parent)
     , m_bevel(bevel)
-    , m_width(width) {}
+    , m_width(width) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
 void Panel::setColor(const QColor& color) {
     m_color = color;
@@ -19,15 +22,15 @@ void Panel::setColor(const QColor& color) {
     update();
 }
 
-void Panel::paintEvent(QPaintEvent*) {
+void Panel::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.fillRect(rect(), m_color);
-    const QPalette shades(m_color);
-    const int outer = 1;
-    const int inner = 1;
-    qDrawShadeRect(&painter, rect(), shades, m_bevel == Bevel::SunkenSunken, outer);
-    const int gap = std::max(m_width - inner, outer);
-    qDrawShadeRect(&painter, rect().adjusted(gap, gap, -gap, -gap), shades, true, inner);
+    painter.fillRect(event->rect(), m_color);
+    QRect edge = rect();
+    if (m_bevel == Bevel::RaisedSunken)
+        drawBevel(painter, edge, shade::highlight, shade::shadow, m_width);
+    else
+        drawBevel(painter, edge, shade::shadow, shade::highlight, m_width);
+    drawBevel(painter, edge, shade::shadow, shade::highlight, m_width);
 }
 
 } // namespace tavren

@@ -5,7 +5,8 @@
 
 namespace tavren {
 
-// A coloured panel with a soft border: a raised outer and a sunken inner bevel, or both sunken.
+// A coloured panel with a soft border of two bevels, each `bevelWidth` pixels wide: a raised
+// outer and a sunken inner one, or both sunken. Its children draw on its colour.
 class Panel : public QWidget {
     Q_OBJECT
 public:

@@ -25,6 +25,7 @@ class QToolButton;
 namespace tavren {
 
 struct DayInfo;
+class ClickableLabel;
 class Panel;
 class SecondTimer;
 class TimetableView;
@@ -154,7 +155,7 @@ public:
     QPushButton* BitBtn2 = nullptr;
 
     // Bottom left.
-    QLabel* Label33 = nullptr;
+    ClickableLabel* Label33 = nullptr;
     QLabel* Label32 = nullptr;
 
     // Hidden working controls.
@@ -179,6 +180,9 @@ public:
     QString LastDayName;
     // Whether this instance left its single-instance mark.
     bool InstanceAtom = false;
+
+    // Visibility: whether the desktop has a notification area to hide the window in.
+    std::function<bool()> hasNotificationArea;
 
 protected:
     bool event(QEvent* event) override;
@@ -208,6 +212,9 @@ private:
     ErrorGuard m_guard;
     bool m_activated = false;
     bool m_destroyed = false;
+
+    // Visibility: shows the window in its state, in front of the others unless minimised.
+    void showInFront();
 };
 
 } // namespace tavren

@@ -1,10 +1,10 @@
+#include "anasayfa/ClickableLabel.h"
 #include "anasayfa/TForm1.h"
 #include "anasayfa/UpDown.h"
 #include "bells/SecondTimer.h"
 #include "timetable/TimetableView.h"
 
 #include <QAction>
-#include <QLabel>
 #include <QPushButton>
 #include <QSystemTrayIcon>
 #include <QToolButton>
@@ -34,7 +34,7 @@ void TForm1::wireEvents() {
     on(SpeedButton2, &QToolButton::clicked, &TForm1::SpeedButton2Click);
     on(ProgramA1, &QAction::triggered, &TForm1::ProgramA1Click);
     on(k1, &QAction::triggered, &TForm1::k1Click);
-    on(Label33, &QLabel::linkActivated, &TForm1::Label33Click);
+    on(Label33, &ClickableLabel::clicked, &TForm1::Label33Click);
 
     connect(TrayIcon1, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "anasayfa/ClockHands.h"
+
+#include <QBasicTimer>
+#include <QPixmap>
+#include <QWidget>
+
+namespace tavren {
+
+class Clock;
+
+// The analogue clock: a face with the numerals 1 to 12 and three hands that follow the program's
+// clock, drawn over a transparent background in a square of 250 by 250 scaled to fit the widget
+// without distortion. It looks at the clock six times a second while it is on screen and paints
+// again only when a hand has moved; the face is drawn once per size and kept.
+class AnalogClock : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kDrawingSize = 250;
+    static constexpr int kLooksPerSecond = 6;
+
+    explicit AnalogClock(const Clock& clock, QWidget* parent = nullptr);
+
+    // The hands as last shown.
+    ClockHands hands() const { return m_hands; }
+    // Whether the clock is being followed: only while the widget is on screen.
+    bool isRunning() const { return m_timer.isActive(); }
+    // The square the 250 by 250 drawing is scaled into.
+    QRectF drawingRect() const;
+    // Reads the clock and turns the hands, asking for a paint only if one has moved.
+    void look();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+
+private:
+    void drawFace();
+
+    const Clock& m_clock;
+    QBasicTimer m_timer;
+    ClockHands m_hands;
+    QPixmap m_face;
+};
+
+} // namespace tavren
