@@ -1,6 +1,7 @@
 #include "anasayfa/OuterSizeFit.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QWidget>
 
 namespace tavren {
@@ -9,7 +10,11 @@ OuterSizeFit::OuterSizeFit(QWidget* window, QSize outerSize)
     : QObject(window)
     , m_window(window)
     , m_outerSize(outerSize) {
-    window->installEventFilter(this);
+    // The offscreen platform makes up a frame of its own; there the client keeps the outer size.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        m_done = true;
+    else
+        window->installEventFilter(this);
 }
 
 bool OuterSizeFit::eventFilter(QObject* watched, QEvent* event) {

@@ -13,7 +13,8 @@ namespace tavren {
 // time its frame shows, the client shrinks by the frame, so that the frame's outer edge has the
 // asked-for size. This happens once, and only while the window still has the size it was given
 // and is neither maximised nor minimised nor full screen (the user's own sizing is kept). Where
-// no frame ever shows (no window manager, offscreen), the client keeps the outer size.
+// no frame ever shows (no window manager) and on the offscreen platform, the client keeps the
+// outer size.
 class OuterSizeFit : public QObject {
     Q_OBJECT
 public:

@@ -223,10 +223,12 @@ void TForm1::buildLayout() {
                                             161, 179, 197, 215, 233, 251, 269, 287};
     for (int period = 1; period <= 16; ++period) {
         // The numbers end at x 22, beside their grid rows.
+        const int x = period < 10 ? 13 : 7;
         QLabel* number = label(GroupBox1, QStringLiteral("GroupBox1Period%1").arg(period),
-                               QStringLiteral("%1.").arg(period), 0,
+                               QStringLiteral("%1.").arg(period), x,
                                periodTops[static_cast<std::size_t>(period - 1)], font());
-        number->move(22 - number->width(), number->y());
+        number->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        number->resize(22 - x, number->height());
     }
 
     // Manual bells: the countdown in front of its panel, the colour buttons, the title and the

@@ -1,0 +1,333 @@
+#include "anasayfa/ClickableLabel.h"
+#include "anasayfa/Publisher.h"
+#include "anasayfa/TForm1.h"
+#include "bells/SecondTimer.h"
+#include "core/AppTitle.h"
+#include "support/Fixtures.h"
+#include "support/FormHarness.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSystemTrayIcon>
+#include <QTest>
+#include <QTimer>
+
+using namespace tavren;
+using namespace tavren::test;
+
+namespace {
+
+enum class Shown { Normal, Maximised, Minimised };
+
+// How the user asks for the window back.
+enum class ShowBy { IconDoubleClick, MenuItem };
+
+// How the user ends the program.
+enum class CloseBy { ExitButton, MenuItem, CloseBox };
+
+Qt::WindowStates statesFor(Shown shown) {
+    switch (shown) {
+    case Shown::Maximised:
+        return Qt::WindowMaximized;
+    case Shown::Minimised:
+        return Qt::WindowMinimized;
+    case Shown::Normal:
+        break;
+    }
+    return Qt::WindowNoState;
+}
+
+// Receives the addresses the desktop is asked to open.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public Q_SLOTS:
+    void open(const QUrl& url) { opened.append(url); }
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Shown)
+Q_DECLARE_METATYPE(ShowBy)
+Q_DECLARE_METATYPE(CloseBy)
+
+class WindowVisibilityTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void notificationIconFromTheStart();
+    void gizleHidesAndTheIconBringsItBackInItsState_data();
+    void gizleHidesAndTheIconBringsItBackInItsState();
+    void gizleMinimisesWithoutNotificationArea();
+    void showingAShownWindowKeepsItsState_data();
+    void showingAShownWindowKeepsItsState();
+    void showingBringsTheWindowToTheFront();
+    void singleClickOnTheIconDoesNothing();
+    void restoreMessageRestoresAMinimisedWindow_data();
+    void restoreMessageRestoresAMinimisedWindow();
+    void restoreMessageDoesNothingOtherwise_data();
+    void restoreMessageDoesNothingOtherwise();
+    void closingEndsTheProgram_data();
+    void closingEndsTheProgram();
+    void linkOpensThePublishersPage();
+
+private:
+    TForm1& form() { return m_harness->form(); }
+    void showIn(Shown shown);
+    void askToShow(ShowBy by);
+    void postRestoreMessage();
+
+    std::unique_ptr<WorkDir> m_dir;
+    std::unique_ptr<FormHarness> m_harness;
+};
+
+void WindowVisibilityTest::init() {
+    m_dir = std::make_unique<WorkDir>();
+    m_dir->copySampleSchool();
+    m_harness = std::make_unique<FormHarness>(QDateTime(QDate(2026, 12, 7), QTime(8, 0)));
+    m_harness->start();
+    form().hasNotificationArea = [] {
+        return true;
+    };
+}
+
+void WindowVisibilityTest::cleanup() {
+    m_harness.reset();
+    m_dir.reset();
+}
+
+void WindowVisibilityTest::showIn(Shown shown) {
+    form().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form()));
+    form().setWindowState(statesFor(shown));
+    QCoreApplication::processEvents();
+    QCOMPARE(form().windowState(), statesFor(shown));
+}
+
+void WindowVisibilityTest::askToShow(ShowBy by) {
+    if (by == ShowBy::IconDoubleClick)
+        Q_EMIT form().TrayIcon1->activated(QSystemTrayIcon::DoubleClick);
+    else
+        form().ProgramA1->trigger();
+    QCoreApplication::processEvents();
+}
+
+void WindowVisibilityTest::postRestoreMessage() {
+    QCoreApplication::postEvent(&form(), new QEvent(QEvent::User));
+    QCoreApplication::processEvents();
+}
+
+void WindowVisibilityTest::notificationIconFromTheStart() {
+    QSystemTrayIcon* icon = form().TrayIcon1;
+    QVERIFY(icon->isVisible());
+    QVERIFY(!icon->icon().isNull());
+    QCOMPARE(icon->toolTip(), applicationTitle());
+    QCOMPARE(icon->contextMenu(), form().PopupActionBar1);
+    const QList<QAction*> items = form().PopupActionBar1->actions();
+    QCOMPARE(items.size(), 2);
+    QCOMPARE(items[0], form().ProgramA1);
+    QCOMPARE(items[0]->text(), QStringLiteral("Programı Aç"));
+    QCOMPARE(items[1], form().k1);
+    QCOMPARE(items[1]->text(), QStringLiteral("Çıkış"));
+}
+
+void WindowVisibilityTest::gizleHidesAndTheIconBringsItBackInItsState_data() {
+    QTest::addColumn<Shown>("shown");
+    QTest::addColumn<ShowBy>("by");
+    QTest::newRow("normal, double click") << Shown::Normal << ShowBy::IconDoubleClick;
+    QTest::newRow("normal, menu") << Shown::Normal << ShowBy::MenuItem;
+    QTest::newRow("maximised, double click") << Shown::Maximised << ShowBy::IconDoubleClick;
+    QTest::newRow("maximised, menu") << Shown::Maximised << ShowBy::MenuItem;
+}
+
+void WindowVisibilityTest::gizleHidesAndTheIconBringsItBackInItsState() {
+    QFETCH(Shown, shown);
+    QFETCH(ShowBy, by);
+    showIn(shown);
+    form().Edit4->setText(QStringLiteral("08:00:00"));
+
+    QTest::mouseClick(form().BitBtn8, Qt::LeftButton);
+    QVERIFY(form().isHidden());
+    QVERIFY(form().TrayIcon1->isVisible());
+    // Hiding changes nothing else: the bells go on.
+    QVERIFY(form().Timer1->isEnabled());
+    QVERIFY(form().Timer2->isEnabled());
+
+    askToShow(by);
+    QVERIFY(form().isVisible());
+    QCOMPARE(form().windowState(), statesFor(shown));
+    QCOMPARE(form().Edit4->text(), QStringLiteral("08:00:00"));
+    QVERIFY(m_harness->errors.shown.isEmpty());
+}
+
+void WindowVisibilityTest::gizleMinimisesWithoutNotificationArea() {
+    form().hasNotificationArea = [] {
+        return false;
+    };
+    showIn(Shown::Maximised);
+    QTest::mouseClick(form().BitBtn8, Qt::LeftButton);
+    QVERIFY(form().isVisible());
+    QVERIFY(form().isMinimized());
+    // Brought back from the taskbar, or by the restore message, it is maximised again.
+    postRestoreMessage();
+    QVERIFY(form().isVisible());
+    QCOMPARE(form().windowState(), Qt::WindowMaximized);
+}
+
+void WindowVisibilityTest::showingAShownWindowKeepsItsState_data() {
+    QTest::addColumn<Shown>("shown");
+    QTest::addColumn<ShowBy>("by");
+    QTest::newRow("normal, double click") << Shown::Normal << ShowBy::IconDoubleClick;
+    QTest::newRow("maximised, menu") << Shown::Maximised << ShowBy::MenuItem;
+    QTest::newRow("minimised, double click") << Shown::Minimised << ShowBy::IconDoubleClick;
+    QTest::newRow("minimised, menu") << Shown::Minimised << ShowBy::MenuItem;
+}
+
+void WindowVisibilityTest::showingAShownWindowKeepsItsState() {
+    QFETCH(Shown, shown);
+    QFETCH(ShowBy, by);
+    showIn(shown);
+    askToShow(by);
+    QVERIFY(form().isVisible());
+    QCOMPARE(form().windowState(), statesFor(shown));
+}
+
+void WindowVisibilityTest::showingBringsTheWindowToTheFront() {
+    showIn(Shown::Normal);
+    QWidget other;
+    other.setGeometry(form().geometry());
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+
+    askToShow(ShowBy::IconDoubleClick);
+    QVERIFY(QTest::qWaitForWindowActive(&form()));
+    QCOMPARE(QApplication::activeWindow(), &form());
+}
+
+void WindowVisibilityTest::singleClickOnTheIconDoesNothing() {
+    showIn(Shown::Normal);
+    form().BitBtn8->click();
+    Q_EMIT form().TrayIcon1->activated(QSystemTrayIcon::Trigger);
+    QCoreApplication::processEvents();
+    QVERIFY(form().isHidden());
+}
+
+void WindowVisibilityTest::restoreMessageRestoresAMinimisedWindow_data() {
+    QTest::addColumn<Shown>("before");
+    QTest::newRow("normal before") << Shown::Normal;
+    QTest::newRow("maximised before") << Shown::Maximised;
+}
+
+void WindowVisibilityTest::restoreMessageRestoresAMinimisedWindow() {
+    QFETCH(Shown, before);
+    showIn(before);
+    form().setWindowState(form().windowState() | Qt::WindowMinimized);
+    QCoreApplication::processEvents();
+    QVERIFY(form().isMinimized());
+
+    postRestoreMessage();
+    QVERIFY(form().isVisible());
+    QCOMPARE(form().windowState(), statesFor(before));
+    QVERIFY(QTest::qWaitForWindowActive(&form()));
+}
+
+void WindowVisibilityTest::restoreMessageDoesNothingOtherwise_data() {
+    QTest::addColumn<Shown>("shown");
+    QTest::addColumn<bool>("hidden");
+    QTest::newRow("normal") << Shown::Normal << false;
+    QTest::newRow("maximised") << Shown::Maximised << false;
+    QTest::newRow("hidden") << Shown::Normal << true;
+}
+
+void WindowVisibilityTest::restoreMessageDoesNothingOtherwise() {
+    QFETCH(Shown, shown);
+    QFETCH(bool, hidden);
+    showIn(shown);
+    if (hidden)
+        form().BitBtn8->click();
+
+    postRestoreMessage();
+    QCOMPARE(form().isHidden(), hidden);
+    QCOMPARE(form().windowState(), statesFor(shown));
+}
+
+void WindowVisibilityTest::closingEndsTheProgram_data() {
+    QTest::addColumn<CloseBy>("by");
+    QTest::addColumn<bool>("hidden");
+    QTest::newRow("ÇIKIŞ") << CloseBy::ExitButton << false;
+    QTest::newRow("Çıkış") << CloseBy::MenuItem << false;
+    QTest::newRow("Çıkış while hidden") << CloseBy::MenuItem << true;
+    QTest::newRow("close box") << CloseBy::CloseBox << false;
+}
+
+void WindowVisibilityTest::closingEndsTheProgram() {
+    QFETCH(CloseBy, by);
+    QFETCH(bool, hidden);
+    showIn(Shown::Normal);
+    if (hidden)
+        form().BitBtn8->click();
+    form().SettingsEditing = 1;
+
+    // Counts every time the window is shown from here on.
+    int shows = 0;
+    struct ShowCounter : QObject {
+        int& count;
+        explicit ShowCounter(int& c)
+            : count(c) {}
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Show)
+                ++count;
+            return false;
+        }
+    } counter(shows);
+    form().installEventFilter(&counter);
+
+    QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
+    QTimer::singleShot(0, &form(), [this, by] {
+        switch (by) {
+        case CloseBy::ExitButton:
+            QTest::mouseClick(form().BitBtn2, Qt::LeftButton);
+            break;
+        case CloseBy::MenuItem:
+            form().k1->trigger();
+            break;
+        case CloseBy::CloseBox:
+            form().close();
+            break;
+        }
+    });
+    // Only a watchdog: the program ends at once, long before it fires.
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    connect(&watchdog, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+    watchdog.start(10000);
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QCOMPARE(quitting.count(), 1);
+    QCOMPARE(shows, 0);
+    QVERIFY(m_harness->messages.warnings.isEmpty());
+    QVERIFY(m_harness->errors.shown.isEmpty());
+}
+
+void WindowVisibilityTest::linkOpensThePublishersPage() {
+    UrlRecorder browser;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "open");
+    showIn(Shown::Normal);
+    QTest::mouseClick(form().Label33, Qt::LeftButton, {}, QPoint(3, 3));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QCOMPARE(browser.opened, QList<QUrl>{publisherAddress()});
+    QVERIFY(publisherAddress().host().endsWith(QLatin1String(".example.org")));
+    QVERIFY(m_harness->errors.shown.isEmpty());
+}
+
+QTEST_MAIN(WindowVisibilityTest)
+#include "WindowVisibilityTest.moc"
