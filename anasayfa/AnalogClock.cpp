@@ -1,11 +1,11 @@
 #include "anasayfa/AnalogClock.h"
 
+#include "anasayfa/OnScreenTimer.h"
 #include "anasayfa/WindowFonts.h"
 #include "core/Clock.h"
 
 #include <QPainter>
 #include <QRadialGradient>
-#include <QTimerEvent>
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
@@ -27,7 +27,12 @@ void turnTo(QPainter& painter, double degrees) {
 
 AnalogClock::AnalogClock(const Clock& clock, QWidget* parent)
     : QWidget(parent)
-    , m_clock(clock) {}
+    , m_clock(clock)
+    , m_timer(new OnScreenTimer(this, 1000 / kLooksPerSecond, [this] { look(); })) {}
+
+bool AnalogClock::isRunning() const {
+    return m_timer->isRunning();
+}
 
 QRectF AnalogClock::drawingRect() const {
     const qreal side = std::min(width(), height());
@@ -44,22 +49,6 @@ void AnalogClock::look() {
 
 void AnalogClock::resizeEvent(QResizeEvent*) {
     m_face = QPixmap();
-}
-
-void AnalogClock::showEvent(QShowEvent*) {
-    m_hands = clockHands(m_clock.now().time());
-    m_timer.start(1000 / kLooksPerSecond, this);
-}
-
-void AnalogClock::hideEvent(QHideEvent*) {
-    m_timer.stop();
-}
-
-void AnalogClock::timerEvent(QTimerEvent* event) {
-    if (event->timerId() == m_timer.timerId())
-        look();
-    else
-        QWidget::timerEvent(event);
 }
 
 void AnalogClock::drawFace() {

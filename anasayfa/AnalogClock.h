@@ -2,13 +2,13 @@
 
 #include "anasayfa/ClockHands.h"
 
-#include <QBasicTimer>
 #include <QPixmap>
 #include <QWidget>
 
 namespace tavren {
 
 class Clock;
+class OnScreenTimer;
 
 // The analogue clock: a face with the numerals 1 to 12 and three hands that follow the program's
 // clock, drawn over a transparent background in a square of 250 by 250 scaled to fit the widget
@@ -25,7 +25,7 @@ public:
     // The hands as last shown.
     ClockHands hands() const { return m_hands; }
     // Whether the clock is being followed: only while the widget is on screen.
-    bool isRunning() const { return m_timer.isActive(); }
+    bool isRunning() const;
     // The square the 250 by 250 drawing is scaled into.
     QRectF drawingRect() const;
     // Reads the clock and turns the hands, asking for a paint only if one has moved.
@@ -34,15 +34,12 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-    void timerEvent(QTimerEvent* event) override;
 
 private:
     void drawFace();
 
     const Clock& m_clock;
-    QBasicTimer m_timer;
+    OnScreenTimer* m_timer;
     ClockHands m_hands;
     QPixmap m_face;
 };

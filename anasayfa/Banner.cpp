@@ -1,8 +1,9 @@
 #include "anasayfa/Banner.h"
 
+#include "anasayfa/OnScreenTimer.h"
+
 #include <QLinearGradient>
 #include <QPainter>
-#include <QTimerEvent>
 #include <QtMath>
 #include <algorithm>
 #include <array>
@@ -41,6 +42,7 @@ double along(double loop, int rounds) {
 
 Banner::Banner(QWidget* parent)
     : QWidget(parent)
+    , m_timer(new OnScreenTimer(this, 1000 / kFramesPerSecond, [this] { advance(); }))
     , m_upperWave(waveBand(0, 9, 3))
     , m_lowerWave(waveBand(kDrawingHeight, 64, 4)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -73,19 +75,8 @@ QRectF Banner::drawingRect() const {
     return QRectF(QPointF((width() - drawn.width()) / 2, (height() - drawn.height()) / 2), drawn);
 }
 
-void Banner::showEvent(QShowEvent*) {
-    m_timer.start(1000 / kFramesPerSecond, this);
-}
-
-void Banner::hideEvent(QHideEvent*) {
-    m_timer.stop();
-}
-
-void Banner::timerEvent(QTimerEvent* event) {
-    if (event->timerId() == m_timer.timerId())
-        advance();
-    else
-        QWidget::timerEvent(event);
+bool Banner::isRunning() const {
+    return m_timer->isRunning();
 }
 
 void Banner::paintEvent(QPaintEvent*) {

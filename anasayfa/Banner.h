@@ -1,11 +1,12 @@
 #pragma once
 
-#include <QBasicTimer>
 #include <QBrush>
 #include <QPainterPath>
 #include <QWidget>
 
 namespace tavren {
+
+class OnScreenTimer;
 
 // The decorative banner: a bell swinging between two moving waves, its sound rings spreading
 // and a row of dots drifting by, on a white background. A drawing of 385 by 75 scaled to fit
@@ -27,20 +28,17 @@ public:
     void setFrame(int frame);
     // Moves on to the next frame, after the last back to the first.
     void advance() { setFrame(m_frame + 1); }
-    bool isRunning() const { return m_timer.isActive(); }
+    bool isRunning() const;
     // The rectangle the 385 by 75 drawing is scaled into.
     QRectF drawingRect() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-    void timerEvent(QTimerEvent* event) override;
 
 private:
     void drawFrame(QPainter& painter) const;
 
-    QBasicTimer m_timer;
+    OnScreenTimer* m_timer;
     int m_frame = 0;
     QPainterPath m_upperWave;
     QPainterPath m_lowerWave;

@@ -1,0 +1,218 @@
+#include "anasayfa/AnalogClock.h"
+#include "anasayfa/Banner.h"
+#include "anasayfa/ClockHands.h"
+#include "anasayfa/TForm1.h"
+#include "core/Clock.h"
+#include "support/Fixtures.h"
+#include "support/FormHarness.h"
+
+#include <QImage>
+#include <QTest>
+
+using namespace tavren;
+using namespace tavren::test;
+
+namespace {
+
+// Counts the paints a widget receives.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
+// What a widget draws by itself, over a transparent ground.
+QImage drawnBy(QWidget* widget) {
+    QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+// The first and last opaque pixel along a line through the image.
+std::pair<int, int> opaqueSpan(const QImage& image, bool horizontal, int at) {
+    const int length = horizontal ? image.width() : image.height();
+    int first = -1;
+    int last = -1;
+    for (int i = 0; i < length; ++i) {
+        const QRgb pixel = horizontal ? image.pixel(i, at) : image.pixel(at, i);
+        if (qAlpha(pixel) > 128) {
+            if (first < 0)
+                first = i;
+            last = i;
+        }
+    }
+    return {first, last};
+}
+
+} // namespace
+
+class WindowAnimationsTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void clockHandAngles_data();
+    void clockHandAngles();
+    void clockFollowsTheProgramsClock();
+    void clockPaintsOnlyWhenAHandMoves();
+    void clockIsRoundOnATransparentGround();
+    void bannerLoopsOverItsFrames();
+    void bannerIsWhiteAndKeepsItsProportions();
+    void animationsRunOnlyWhileOnScreen();
+};
+
+void WindowAnimationsTest::clockHandAngles_data() {
+    QTest::addColumn<QTime>("time");
+    QTest::addColumn<double>("hour");
+    QTest::addColumn<double>("minute");
+    QTest::addColumn<double>("second");
+    QTest::newRow("midnight") << QTime(0, 0, 0) << 0.0 << 0.0 << 0.0;
+    QTest::newRow("three o'clock") << QTime(3, 0, 0) << 90.0 << 0.0 << 0.0;
+    QTest::newRow("half past six") << QTime(6, 30, 0) << 195.0 << 180.0 << 0.0;
+    QTest::newRow("noon") << QTime(12, 0, 0) << 0.0 << 0.0 << 0.0;
+    QTest::newRow("afternoon on the 12-hour dial") << QTime(13, 15, 30) << 37.5 << 90.0 << 180.0;
+    QTest::newRow("minute hand waits for the whole minute")
+        << QTime(15, 0, 59) << 90.0 << 0.0 << 354.0;
+    QTest::newRow("hour hand moves with the minutes") << QTime(9, 45, 7) << 292.5 << 270.0 << 42.0;
+    QTest::newRow("just before midnight") << QTime(23, 59, 59) << 359.5 << 354.0 << 354.0;
+    QTest::newRow("milliseconds do not count") << QTime(8, 20, 10, 999) << 250.0 << 120.0 << 60.0;
+}
+
+void WindowAnimationsTest::clockHandAngles() {
+    QFETCH(QTime, time);
+    QFETCH(double, hour);
+    QFETCH(double, minute);
+    QFETCH(double, second);
+    const ClockHands hands = clockHands(time);
+    QCOMPARE(hands.hour, hour);
+    QCOMPARE(hands.minute, minute);
+    QCOMPARE(hands.second, second);
+}
+
+void WindowAnimationsTest::clockFollowsTheProgramsClock() {
+    WorkDir dir;
+    dir.copySampleSchool();
+    FormHarness harness(QDateTime(QDate(2026, 12, 7), QTime(10, 10, 0)));
+    TForm1& form = harness.start();
+    auto* clock = qobject_cast<AnalogClock*>(form.ShockwaveFlash1);
+    QVERIFY(clock);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(clock->hands(), clockHands(QTime(10, 10, 0)));
+
+    harness.clock.set(QDateTime(QDate(2026, 12, 7), QTime(14, 47, 33)));
+    clock->look();
+    QCOMPARE(clock->hands(), clockHands(QTime(14, 47, 33)));
+}
+
+void WindowAnimationsTest::clockPaintsOnlyWhenAHandMoves() {
+    FakeClock time(QDateTime(QDate(2026, 12, 7), QTime(10, 10, 0)));
+    AnalogClock clock(time);
+    clock.resize(295, 206);
+    clock.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&clock));
+    QCoreApplication::processEvents();
+    PaintCounter paints(&clock);
+
+    time.advanceMs(400);
+    clock.look();
+    QCoreApplication::processEvents();
+    QCOMPARE(paints.count, 0);
+
+    time.advanceMs(600);
+    clock.look();
+    QCoreApplication::processEvents();
+    QCOMPARE(paints.count, 1);
+}
+
+void WindowAnimationsTest::clockIsRoundOnATransparentGround() {
+    FakeClock time(QDateTime(QDate(2026, 12, 7), QTime(10, 10, 0)));
+    AnalogClock clock(time);
+    clock.resize(295, 206);
+    const QImage image = drawnBy(&clock);
+    // Nothing is drawn in the corners, the face fills the middle.
+    QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+    QCOMPARE(qAlpha(image.pixel(294, 205)), 0);
+    QCOMPARE(qAlpha(image.pixel(147, 103)), 255);
+    // The 250 by 250 drawing is scaled alike in both directions: the face is as wide as high,
+    // and the whole height of the control is used.
+    const auto [left, right] = opaqueSpan(image, true, 103);
+    const auto [top, bottom] = opaqueSpan(image, false, 147);
+    QVERIFY(std::abs((right - left) - (bottom - top)) <= 1);
+    const int expected = qRound(206 * 244.0 / AnalogClock::kDrawingSize);
+    QVERIFY2(std::abs((bottom - top + 1) - expected) <= 2,
+             qPrintable(QString::number(bottom - top)));
+}
+
+void WindowAnimationsTest::bannerLoopsOverItsFrames() {
+    Banner banner;
+    banner.resize(295, 85);
+    QCOMPARE(banner.frame(), 0);
+    const QImage first = drawnBy(&banner);
+    banner.advance();
+    QCOMPARE(banner.frame(), 1);
+    QVERIFY(drawnBy(&banner) != first);
+    for (int i = 1; i < Banner::kFrameCount - 1; ++i)
+        banner.advance();
+    QCOMPARE(banner.frame(), Banner::kFrameCount - 1);
+    const QImage last = drawnBy(&banner);
+    QVERIFY(last != first);
+    banner.advance();
+    QCOMPARE(banner.frame(), 0);
+    QCOMPARE(drawnBy(&banner), first);
+    banner.setFrame(Banner::kFrameCount + 7);
+    QCOMPARE(banner.frame(), 7);
+}
+
+void WindowAnimationsTest::bannerIsWhiteAndKeepsItsProportions() {
+    Banner banner;
+    banner.resize(295, 85);
+    const QRectF area = banner.drawingRect();
+    QCOMPARE(area.width(), 295.0);
+    QVERIFY(qFuzzyCompare(area.width() / area.height(), 385.0 / 75.0));
+    QCOMPARE(area.center(), QRectF(banner.rect()).center());
+    const QImage image = drawnBy(&banner);
+    QCOMPARE(image.pixelColor(0, 0), QColor(Qt::white));
+    QCOMPARE(image.pixelColor(294, 84), QColor(Qt::white));
+    QCOMPARE(image.pixelColor(147, 2), QColor(Qt::white));
+}
+
+void WindowAnimationsTest::animationsRunOnlyWhileOnScreen() {
+    WorkDir dir;
+    dir.copySampleSchool();
+    FormHarness harness(QDateTime(QDate(2026, 12, 7), QTime(10, 10, 0)));
+    TForm1& form = harness.start();
+    form.hasNotificationArea = [] {
+        return true;
+    };
+    auto* clock = qobject_cast<AnalogClock*>(form.ShockwaveFlash1);
+    auto* banner = qobject_cast<Banner*>(form.ShockwaveFlash2);
+    QVERIFY(clock && banner);
+    QVERIFY(!clock->isRunning() && !banner->isRunning());
+
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(clock->isRunning() && banner->isRunning());
+
+    form.BitBtn8Click();
+    QVERIFY(!clock->isRunning() && !banner->isRunning());
+    form.ProgramA1Click();
+    QVERIFY(clock->isRunning() && banner->isRunning());
+
+    form.setWindowState(Qt::WindowMinimized);
+    QCoreApplication::processEvents();
+    QVERIFY(!clock->isRunning() && !banner->isRunning());
+    form.setWindowState(Qt::WindowNoState);
+    QCoreApplication::processEvents();
+    QVERIFY(clock->isRunning() && banner->isRunning());
+}
+
+QTEST_MAIN(WindowAnimationsTest)
+#include "WindowAnimationsTest.moc"
