@@ -38,6 +38,25 @@ double along(double loop, int rounds) {
     return loop * rounds - std::floor(loop * rounds);
 }
 
+// The three waves, back to front: the green one drifts right, the two orange ones left at
+// different speeds. A negative number of rounds drifts left.
+struct WaveLayer {
+    bool upper;
+    QColor colour;
+    int rounds;
+    double shift;
+    double lift;
+};
+
+const std::array<WaveLayer, 3>& waveLayers() {
+    static const std::array<WaveLayer, 3> layers = {{
+        {true, kGreen, 2, 0, 0},
+        {false, kPaleOrange, -1, kWaveLength / 2, -4},
+        {false, kOrange, -3, 0, 0},
+    }};
+    return layers;
+}
+
 } // namespace
 
 Banner::Banner(QWidget* parent)
@@ -79,13 +98,47 @@ bool Banner::isRunning() const {
     return m_timer->isRunning();
 }
 
+void Banner::resizeEvent(QResizeEvent*) {
+    m_waveStrips = {};
+}
+
+void Banner::drawWaveStrips() {
+    // Each wave is drawn once per size, a wave length wider than the drawing on either side;
+    // the frames only move the strips, which costs far less than drawing the waves again.
+    const qreal scale = drawingRect().width() / kDrawingWidth;
+    const qreal ratio = devicePixelRatioF();
+    const QSizeF strip((kDrawingWidth + 2 * kWaveLength) * scale, kDrawingHeight * scale);
+    for (std::size_t i = 0; i < waveLayers().size(); ++i) {
+        const WaveLayer& layer = waveLayers()[i];
+        QPixmap pixmap((strip * ratio).toSize() + QSize(1, 1));
+        pixmap.setDevicePixelRatio(ratio);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(scale, scale);
+        painter.translate(kWaveLength, 0);
+        painter.fillPath(layer.upper ? m_upperWave : m_lowerWave, layer.colour);
+        m_waveStrips[i] = pixmap;
+    }
+}
+
 void Banner::paintEvent(QPaintEvent*) {
+    if (m_waveStrips[0].isNull())
+        drawWaveStrips();
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
     const QRectF area = drawingRect();
     painter.setClipRect(area);
+    const double loop = double(m_frame) / kFrameCount;
+    const qreal scale = area.width() / kDrawingWidth;
+    for (std::size_t i = 0; i < waveLayers().size(); ++i) {
+        const WaveLayer& layer = waveLayers()[i];
+        const double drift = kWaveLength * along(loop, std::abs(layer.rounds));
+        const double x = (layer.rounds > 0 ? drift : -drift) + layer.shift - kWaveLength;
+        painter.drawPixmap(area.topLeft() + QPointF(x, layer.lift) * scale, m_waveStrips[i]);
+    }
     painter.translate(area.topLeft());
-    painter.scale(area.width() / kDrawingWidth, area.height() / kDrawingHeight);
+    painter.scale(scale, scale);
     painter.setRenderHint(QPainter::Antialiasing);
     drawFrame(painter);
 }
@@ -93,20 +146,6 @@ void Banner::paintEvent(QPaintEvent*) {
 void Banner::drawFrame(QPainter& painter) const {
     const double loop = double(m_frame) / kFrameCount;
     painter.setPen(Qt::NoPen);
-
-    // The waves: the green one drifts right, the two orange ones left at different speeds.
-    painter.save();
-    painter.translate(kWaveLength * along(loop, 2), 0);
-    painter.fillPath(m_upperWave, kGreen);
-    painter.restore();
-    painter.save();
-    painter.translate(-kWaveLength * along(loop, 1) + kWaveLength / 2, -4);
-    painter.fillPath(m_lowerWave, kPaleOrange);
-    painter.restore();
-    painter.save();
-    painter.translate(-kWaveLength * along(loop, 3), 0);
-    painter.fillPath(m_lowerWave, kOrange);
-    painter.restore();
 
     // Eight dots drifting across twice per loop, rising and falling as they go.
     const std::array<QColor, 3> dotColours = {kNavy, kRed, kOrange};

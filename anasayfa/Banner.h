@@ -2,7 +2,9 @@
 
 #include <QBrush>
 #include <QPainterPath>
+#include <QPixmap>
 #include <QWidget>
+#include <array>
 
 namespace tavren {
 
@@ -34,8 +36,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void drawWaveStrips();
+    // Draws what moves over the waves: the dots, the rings and the bell.
     void drawFrame(QPainter& painter) const;
 
     OnScreenTimer* m_timer;
@@ -44,6 +49,7 @@ private:
     QPainterPath m_lowerWave;
     QPainterPath m_bell;
     QBrush m_bronze;
+    std::array<QPixmap, 3> m_waveStrips;
 };
 
 } // namespace tavren
