@@ -1,6 +1,7 @@
 #pragma once
 
 #include "anasayfa/FormServices.h"
+#include "bells/BellTrigger.h"
 #include "core/ErrorGuard.h"
 #include "core/TextBuffer.h"
 #include "timetable/CellStyle.h"
@@ -208,6 +209,12 @@ private:
     ErrorGuard m_guard;
     bool m_activated = false;
     bool m_destroyed = false;
+
+    // Bell engine (TForm1Bells.cpp): the trigger's memory and the ringing steps of a tick.
+    BellTrigger m_bellTrigger;
+    void ringSeconds(const QList<QDateTime>& seconds);
+    void ringSecond(const QDateTime& second);
+    void ringBell(const DayInfo& day, int row, int column, const QString& time);
 };
 
 } // namespace tavren
