@@ -46,6 +46,7 @@ private Q_SLOTS:
     void soundNameFields();
     void midnightTickChangesOnlyTheTimeBox();
     void lateTickCatchesUpAndDoubledTickDoesNotRestart();
+    void skippedSecondBeforeMidnightRingsOnItsOwnDay_data();
     void skippedSecondBeforeMidnightRingsOnItsOwnDay();
     void newDayRingsBeforeTheDayBoxFollows();
     void failedBellAbandonsTheRestOfTheTick();
@@ -176,15 +177,27 @@ void BellFormTest::lateTickCatchesUpAndDoubledTickDoesNotRestart() {
              QStringList({QStringLiteral("mars.mp3"), QStringLiteral("zil2.mp3")}));
 }
 
+void BellFormTest::skippedSecondBeforeMidnightRingsOnItsOwnDay_data() {
+    QTest::addColumn<QString>("lateTick");
+    QTest::addColumn<QString>("timeBox");
+    QTest::newRow("late tick at 00:00:01") << "00:00:01"
+                                           << "00:00:01";
+    QTest::newRow("late tick at 00:00:00") << "00:00:00"
+                                           << "23:59:57";
+}
+
 void BellFormTest::skippedSecondBeforeMidnightRingsOnItsOwnDay() {
-    startOn(at(kMonday, "23:59:57"));
+    QFETCH(QString, lateTick);
+    QFETCH(QString, timeBox);
+    TForm1& form = startOn(at(kMonday, "23:59:56"));
     viewOf(0).setCellText(0, 0, QStringLiteral("23:59:59"));
     viewOf(1).setCellText(0, 0, QStringLiteral("23:59:59"));
-    m_harness->tickAt(at(kMonday, "23:59:58"));
-    m_harness->tickAt(at(kTuesday, "00:00:01"));
+    m_harness->tickAt(at(kMonday, "23:59:57"));
+    m_harness->tickAt(at(kTuesday, qPrintable(lateTick)));
     QCOMPARE(m_harness->sound.played, QStringList{u"mars.mp3"_s});
     QCOMPARE(m_log->lines,
              QStringList{u"23:59:59 scheduled bell Pazartesi period 1 entry \"mars.mp3\""_s});
+    QCOMPARE(form.Edit4->text(), timeBox);
 }
 
 void BellFormTest::newDayRingsBeforeTheDayBoxFollows() {

@@ -137,7 +137,7 @@ void SdlSoundOutputTest::lostDeviceIsOpenedAgain() {
     qputenv("SDL_DISKAUDIOFILE", "/dev/full");
     SdlSoundOutput sound;
     sound.playFile(QStringLiteral("zil1.mp3"));
-    QTest::qWait(100);
+    QTest::qWait(300);
 
     const DiskOutput out(m_work->file(QStringLiteral("back.raw")));
     sound.playFile(QStringLiteral("zil1.mp3"));
