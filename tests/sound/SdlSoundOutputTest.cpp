@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+#include <csignal>
 #include <cstdlib>
 #include <memory>
 
@@ -65,6 +66,7 @@ private Q_SLOTS:
     void failedOpenGivesMixerTextAndSilence();
     void unavailableDeviceIsTriedAgain();
     void lostDeviceIsOpenedAgain();
+    void leavesTerminationSignalsAlone();
 
 private:
     std::unique_ptr<test::WorkDir> m_work;
@@ -142,6 +144,23 @@ void SdlSoundOutputTest::lostDeviceIsOpenedAgain() {
     const DiskOutput out(m_work->file(QStringLiteral("back.raw")));
     sound.playFile(QStringLiteral("zil1.mp3"));
     QVERIFY(out.peakOfNextStretch() > kAudible);
+}
+
+void SdlSoundOutputTest::leavesTerminationSignalsAlone() {
+    // Ctrl+C and a plain kill must still end the program once a sound has played.
+    struct sigaction previous {};
+    struct sigaction standard {};
+    standard.sa_handler = SIG_DFL;
+    sigaction(SIGINT, &standard, &previous);
+    const DiskOutput out(m_work->file(QStringLiteral("signals.raw")));
+    {
+        SdlSoundOutput sound;
+        sound.playFile(QStringLiteral("zil1.mp3"));
+        struct sigaction now {};
+        sigaction(SIGINT, nullptr, &now);
+        QVERIFY(now.sa_handler == SIG_DFL);
+    }
+    sigaction(SIGINT, &previous, nullptr);
 }
 
 QTEST_GUILESS_MAIN(SdlSoundOutputTest)
