@@ -24,6 +24,10 @@ public:
     // sees it (Timer1 first).
     void tickAt(const QDateTime& when);
 
+    // Shows the window and waits until it is the active one, so that focus moves between its
+    // controls as it does on a desktop (a cell editor commits when it loses the focus).
+    bool showActive();
+
     FakeClock clock;
     RecordingSoundOutput sound;
     RecordingErrorReporter errors;
