@@ -34,6 +34,8 @@ QWidget* TimetableDelegate::createEditor(QWidget* parent, const QStyleOptionView
     editor->setTimeRange(QTime(0, 0), QTime(23, 59, 59));
     editor->setAlignment(Qt::AlignCenter);
     editor->setFrame(false);
+    // A row is too low for spin buttons; the arrow keys and the wheel still step the time.
+    editor->setButtonSymbols(QAbstractSpinBox::NoButtons);
     return editor;
 }
 
