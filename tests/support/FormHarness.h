@@ -19,6 +19,8 @@ public:
     // Builds the window and runs start-up, as the program does.
     TForm1& start();
     TForm1& form() { return *m_form; }
+    // Destroys the window, as the end of the program does.
+    void destroy() { m_form.reset(); }
 
     // Moves the clock to a moment and delivers one tick of each timer, as a running program
     // sees it (Timer1 first).
