@@ -85,4 +85,4 @@ void AnnouncementListTest::sortedCaseBlind() {
 }
 
 QTEST_GUILESS_MAIN(AnnouncementListTest)
-#include "AnnouncementListTest.moc"
+#include "tst_announcement_list.moc"

@@ -183,4 +183,4 @@ void SoundWindowTest::missingBellShowsTheErrorAfterStopping() {
 }
 
 QTEST_MAIN(SoundWindowTest)
-#include "SoundWindowTest.moc"
+#include "tst_sound_window.moc"

@@ -79,4 +79,4 @@ void TimeEntryTest::committedCellText() {
 }
 
 QTEST_GUILESS_MAIN(TimeEntryTest)
-#include "TimeEntryTest.moc"
+#include "tst_time_entry.moc"

@@ -160,4 +160,4 @@ void TimeEditorTest::leavingCommitsATimeText() {
 }
 
 QTEST_MAIN(TimeEditorTest)
-#include "TimeEditorTest.moc"
+#include "tst_time_editor.moc"

@@ -276,4 +276,4 @@ void EditingWindowTest::failedSaveStopsAtThatDayAndKeepsTheEdits() {
 }
 
 QTEST_MAIN(EditingWindowTest)
-#include "EditingWindowTest.moc"
+#include "tst_editing_window.moc"
