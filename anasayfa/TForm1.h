@@ -214,7 +214,7 @@ private:
     BellTrigger m_bellTrigger;
     void ringSeconds(const QList<QDateTime>& seconds);
     void ringSecond(const QDateTime& second);
-    void ringBell(const DayInfo& day, int row, int column, const QString& time);
+    void ringBell(const DayInfo& day, int row, int column, const QTime& time);
 };
 
 } // namespace tavren

@@ -1,9 +1,9 @@
 #include "anasayfa/TForm1.h"
 
-#include "bells/BellLog.h"
 #include "bells/BellTime.h"
 #include "bells/Highlight.h"
 #include "core/Clock.h"
+#include "sound/SoundLog.h"
 #include "timetable/DayTable.h"
 #include "timetable/TimetableFile.h"
 #include "timetable/TimetableModel.h"
@@ -51,12 +51,12 @@ void TForm1::ringSecond(const QDateTime& second) {
     for (int row = 0; row < grid.rowCount(); ++row) {
         for (int column = 0; column < TimetableModel::kBells; ++column) {
             if (grid.cellText(row, column) == time)
-                ringBell(day, row, column, time);
+                ringBell(day, row, column, second.time());
         }
     }
 }
 
-void TForm1::ringBell(const DayInfo& day, int row, int column, const QString& time) {
+void TForm1::ringBell(const DayInfo& day, int row, int column, const QTime& time) {
     // The sound name is read from the file on disk at the moment of ringing.
     Memo2.clear();
     Memo2.loadFromFile(day.timetablePath);

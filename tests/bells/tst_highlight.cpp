@@ -96,4 +96,4 @@ void HighlightTest::rule() {
 }
 
 QTEST_GUILESS_MAIN(HighlightTest)
-#include "HighlightTest.moc"
+#include "tst_highlight.moc"

@@ -30,4 +30,4 @@ void PlayerTest::durdurStopsPlayback() {
 }
 
 QTEST_MAIN(PlayerTest)
-#include "PlayerTest.moc"
+#include "tst_player.moc"

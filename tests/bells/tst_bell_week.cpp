@@ -146,4 +146,4 @@ void BellWeekTest::aWeekOfBells() {
 }
 
 QTEST_MAIN(BellWeekTest)
-#include "BellWeekTest.moc"
+#include "tst_bell_week.moc"

@@ -80,4 +80,4 @@ void SoundFileNameTest::findsOnDisk() {
 }
 
 QTEST_GUILESS_MAIN(SoundFileNameTest)
-#include "SoundFileNameTest.moc"
+#include "tst_sound_file_name.moc"

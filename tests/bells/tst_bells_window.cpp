@@ -361,4 +361,4 @@ void BellFormTest::editingSwitchesToSingleCellSelection() {
 }
 
 QTEST_MAIN(BellFormTest)
-#include "BellFormTest.moc"
+#include "tst_bells_window.moc"

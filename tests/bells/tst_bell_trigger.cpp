@@ -84,4 +84,4 @@ void BellTriggerTest::ticks() {
 }
 
 QTEST_GUILESS_MAIN(BellTriggerTest)
-#include "BellTriggerTest.moc"
+#include "tst_bell_trigger.moc"

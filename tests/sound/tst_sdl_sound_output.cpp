@@ -164,4 +164,4 @@ void SdlSoundOutputTest::leavesTerminationSignalsAlone() {
 }
 
 QTEST_GUILESS_MAIN(SdlSoundOutputTest)
-#include "SdlSoundOutputTest.moc"
+#include "tst_sdl_sound_output.moc"

@@ -29,4 +29,4 @@ void SecondTimerTest::delayToNextTick() {
 }
 
 QTEST_GUILESS_MAIN(SecondTimerTest)
-#include "SecondTimerTest.moc"
+#include "tst_second_timer.moc"
