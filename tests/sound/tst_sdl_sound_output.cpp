@@ -1,5 +1,5 @@
-#include "sound/SdlSoundOutput.h"
 #include "core/AppError.h"
+#include "sound/SdlSoundOutput.h"
 #include "support/Fixtures.h"
 
 #include <QFile>
