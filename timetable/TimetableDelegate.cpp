@@ -2,6 +2,7 @@
 
 #include "timetable/TimeEntry.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QTimeEdit>
 
@@ -14,15 +15,19 @@ void TimetableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     cell.state &= ~QStyle::State_Selected;
     cell.displayAlignment = Qt::AlignCenter;
 
-    CellStyle style;
+    CellStyle colours;
     if (m_hook)
-        m_hook(index.row(), index.column(), style);
-    if (style.background.isValid())
-        cell.backgroundBrush = style.background;
-    if (style.text.isValid())
-        cell.palette.setColor(QPalette::Text, style.text);
+        m_hook(index.row(), index.column(), colours);
+    if (colours.background.isValid())
+        cell.backgroundBrush = colours.background;
+    if (colours.text.isValid())
+        cell.palette.setColor(QPalette::Text, colours.text);
 
-    QStyledItemDelegate::paint(painter, cell, index);
+    // Drawn through the style directly: QStyledItemDelegate::paint would prepare the option
+    // again from the model and lose the colours chosen above.
+    const QWidget* widget = cell.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
 }
 
 QWidget* TimetableDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,

@@ -330,10 +330,6 @@ void BellFormTest::drawsTodaysViewOnly() {
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     const QImage image = viewOf(0).viewport()->grab().toImage();
     const QRect cell = viewOf(0).visualRect(viewOf(0).model()->index(0, 0));
-    QEXPECT_FAIL("",
-                 "TimetableDelegate hands its option to QStyledItemDelegate::paint, which "
-                 "initialises it again and drops the background",
-                 Continue);
     QCOMPARE(image.pixelColor(cell.left() + 5, cell.center().y()), QColor(Qt::red));
     QCOMPARE(form.Label77->text(), QStringLiteral("00:29:59"));
 }

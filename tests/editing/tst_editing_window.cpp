@@ -104,7 +104,6 @@ void EditingWindowTest::unlockOnlyChangesTheState() {
 }
 
 void EditingWindowTest::editedBellRingsBeforeSaving() {
-    QSKIP("needs the bell trigger");
     WorkDir dir;
     dir.copySampleSchool();
     FormHarness harness(mondayAt(8, 0));
@@ -177,7 +176,6 @@ void EditingWindowTest::saveWhileLockedRewritesAllSeven() {
 }
 
 void EditingWindowTest::highlightingResumesAfterSave() {
-    QSKIP("needs the drawing rule");
     WorkDir dir;
     dir.copySampleSchool();
     FormHarness harness(mondayAt(10, 10));
