@@ -1,6 +1,6 @@
+#include "panels/ColourText.h"
 #include "core/AppError.h"
 #include "panels/ColourNames.h"
-#include "panels/ColourText.h"
 #include "panels/ColourValue.h"
 
 #include <QPalette>
@@ -87,8 +87,8 @@ void ColourTextTest::readError() {
         readColourText(text);
         QFAIL("no error");
     } catch (const AppError& error) {
-        QCOMPARE(error.message(), QStringLiteral("''") + text +
-                                      QStringLiteral("'' is not a valid integer value"));
+        QCOMPARE(error.message(),
+                 QStringLiteral("''") + text + QStringLiteral("'' is not a valid integer value"));
     }
 }
 

@@ -1,7 +1,7 @@
+#include "panels/RtfReader.h"
 #include "core/AppError.h"
 #include "panels/DailyText.h"
 #include "panels/RichTextWriter.h"
-#include "panels/RtfReader.h"
 #include "support/Fixtures.h"
 
 #include <QTest>
@@ -87,13 +87,15 @@ void RtfReaderTest::text_data() {
         << "word.rtf"
         << QStringLiteral("Atalarımızın Sözü\nİğneyle kuyu kazmak: sabır ister, acele değil.");
     QTest::newRow("LibreOffice, font charset without \\ansicpg")
-        << "libreoffice.rtf" << QStringLiteral("Bugünün işini yarına bırakma.\nSarı altı çizili ve düz");
+        << "libreoffice.rtf"
+        << QStringLiteral("Bugünün işini yarına bırakma.\nSarı altı çizili ve düz");
     QTest::newRow("nested groups, symbols, \\uc, unknown \\* destination")
         << "nested.rtf"
-        << QStringLiteral("Düz kalın eğik değil ama dik dur.\neski yeni\n{küme}\t\\ters\u2028ikinci "
-                          "satır düz\nşık görünür");
-    QTest::newRow("picture with \\bin data") << "picture-bin.rtf"
-                                             << QStringLiteral("Resim öncesi, sonrası");
+        << QStringLiteral(
+               "Düz kalın eğik değil ama dik dur.\neski yeni\n{küme}\t\\ters\u2028ikinci "
+               "satır düz\nşık görünür");
+    QTest::newRow("picture with \\bin data")
+        << "picture-bin.rtf" << QStringLiteral("Resim öncesi, sonrası");
     const QString plain =
         QStringLiteral("Öğüt\nİyilik yap, denize at; balık bilmezse Halik bilir.\nÇok şükür.");
     QTest::newRow("plain text, Windows-1254") << "plain-ansi.rtf" << plain;
@@ -114,42 +116,83 @@ void RtfReaderTest::formats_data() {
     QTest::addColumn<QString>("snippet");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("wordpad heading") << "wordpad.rtf" << "Günün Sözü" << "bold 14pt Arial";
-    QTest::newRow("wordpad colour 1") << "wordpad.rtf" << "Çalışkan öğrenci "
+    QTest::newRow("wordpad heading") << "wordpad.rtf"
+                                     << "Günün Sözü"
+                                     << "bold 14pt Arial";
+    QTest::newRow("wordpad colour 1") << "wordpad.rtf"
+                                      << "Çalışkan öğrenci "
                                       << "11pt Calibri fg #c00000";
-    QTest::newRow("wordpad italic colour 2") << "wordpad.rtf" << "şimşek gibi"
+    QTest::newRow("wordpad italic colour 2") << "wordpad.rtf"
+                                             << "şimşek gibi"
                                              << "italic 11pt Calibri fg #004dbb";
-    QTest::newRow("wordpad \\cf0 \\i0") << "wordpad.rtf" << " İLERLER." << "11pt Calibri";
-    QTest::newRow("wordpad \\ul") << "wordpad.rtf" << "ĞÜŞÖÇ" << "underline 11pt Calibri";
-    QTest::newRow("wordpad \\ulnone") << "wordpad.rtf" << " harfleri" << "11pt Calibri";
+    QTest::newRow("wordpad \\cf0 \\i0") << "wordpad.rtf"
+                                        << " İLERLER."
+                                        << "11pt Calibri";
+    QTest::newRow("wordpad \\ul") << "wordpad.rtf"
+                                  << "ĞÜŞÖÇ"
+                                  << "underline 11pt Calibri";
+    QTest::newRow("wordpad \\ulnone") << "wordpad.rtf"
+                                      << " harfleri"
+                                      << "11pt Calibri";
 
-    QTest::newRow("word heading") << "word.rtf" << "Atalarımızın Sözü"
+    QTest::newRow("word heading") << "word.rtf"
+                                  << "Atalarımızın Sözü"
                                   << "bold 16pt Calibri fg #ff0000";
-    QTest::newRow("word body") << "word.rtf" << "İğneyle kuyu kazmak: " << "11pt Calibri";
-    QTest::newRow("word italic") << "word.rtf" << "sabır ister" << "italic 11pt Calibri fg #0000ff";
-    QTest::newRow("word strike") << "word.rtf" << "acele" << "strike 11pt Calibri";
+    QTest::newRow("word body") << "word.rtf"
+                               << "İğneyle kuyu kazmak: "
+                               << "11pt Calibri";
+    QTest::newRow("word italic") << "word.rtf"
+                                 << "sabır ister"
+                                 << "italic 11pt Calibri fg #0000ff";
+    QTest::newRow("word strike") << "word.rtf"
+                                 << "acele"
+                                 << "strike 11pt Calibri";
 
-    QTest::newRow("libreoffice default font") << "libreoffice.rtf" << "Bugünün işini"
+    QTest::newRow("libreoffice default font") << "libreoffice.rtf"
+                                              << "Bugünün işini"
                                               << "12pt Liberation Serif";
-    QTest::newRow("libreoffice bold") << "libreoffice.rtf" << " yarına"
+    QTest::newRow("libreoffice bold") << "libreoffice.rtf"
+                                      << " yarına"
                                       << "bold 12pt Liberation Serif";
-    QTest::newRow("libreoffice highlight") << "libreoffice.rtf" << "Sarı"
+    QTest::newRow("libreoffice highlight") << "libreoffice.rtf"
+                                           << "Sarı"
                                            << "12pt Liberation Serif fg #c9211e bg #ffff00";
-    QTest::newRow("libreoffice underline") << "libreoffice.rtf" << "altı çizili"
+    QTest::newRow("libreoffice underline") << "libreoffice.rtf"
+                                           << "altı çizili"
                                            << "underline 12pt Liberation Serif";
 
-    QTest::newRow("nested outside") << "nested.rtf" << "Düz " << "10pt Arial";
-    QTest::newRow("nested 1") << "nested.rtf" << "kalın " << "bold 10pt Arial";
-    QTest::newRow("nested 2") << "nested.rtf" << "eğik " << "bold italic 10pt Arial";
-    QTest::newRow("nested 3") << "nested.rtf" << "değil" << "bold italic underline 10pt Arial";
-    QTest::newRow("nested 3, \\ul0") << "nested.rtf" << " ama" << "bold italic 10pt Arial";
-    QTest::newRow("nested 1 again") << "nested.rtf" << " dik" << "bold 10pt Arial";
-    QTest::newRow("nested outside again") << "nested.rtf" << " dur." << "10pt Arial";
-    QTest::newRow("nested strike") << "nested.rtf" << "eski" << "strike 10pt Arial";
-    QTest::newRow("nested \\f1 \\cb1") << "nested.rtf" << "{küme}"
+    QTest::newRow("nested outside") << "nested.rtf"
+                                    << "Düz "
+                                    << "10pt Arial";
+    QTest::newRow("nested 1") << "nested.rtf"
+                              << "kalın "
+                              << "bold 10pt Arial";
+    QTest::newRow("nested 2") << "nested.rtf"
+                              << "eğik "
+                              << "bold italic 10pt Arial";
+    QTest::newRow("nested 3") << "nested.rtf"
+                              << "değil"
+                              << "bold italic underline 10pt Arial";
+    QTest::newRow("nested 3, \\ul0") << "nested.rtf"
+                                     << " ama"
+                                     << "bold italic 10pt Arial";
+    QTest::newRow("nested 1 again") << "nested.rtf"
+                                    << " dik"
+                                    << "bold 10pt Arial";
+    QTest::newRow("nested outside again") << "nested.rtf"
+                                          << " dur."
+                                          << "10pt Arial";
+    QTest::newRow("nested strike") << "nested.rtf"
+                                   << "eski"
+                                   << "strike 10pt Arial";
+    QTest::newRow("nested \\f1 \\cb1") << "nested.rtf"
+                                       << "{küme}"
                                        << "10pt Courier New bg #008000";
-    QTest::newRow("nested \\plain") << "nested.rtf" << " düz" << "12pt Arial";
-    QTest::newRow("picture skipped") << "picture-bin.rtf" << "Resim öncesi, sonrası"
+    QTest::newRow("nested \\plain") << "nested.rtf"
+                                    << " düz"
+                                    << "12pt Arial";
+    QTest::newRow("picture skipped") << "picture-bin.rtf"
+                                     << "Resim öncesi, sonrası"
                                      << "12pt Arial";
 }
 
@@ -173,10 +216,8 @@ void RtfReaderTest::alignment_data() {
     QTest::newRow("word \\qc") << "word.rtf" << 0 << Qt::Alignment(Qt::AlignHCenter);
     QTest::newRow("word \\qj") << "word.rtf" << 1 << Qt::Alignment(Qt::AlignJustify);
     QTest::newRow("libreoffice \\qr") << "libreoffice.rtf" << 0 << Qt::Alignment(Qt::AlignRight);
-    QTest::newRow("libreoffice \\qc") << "libreoffice.rtf" << 1
-                                      << Qt::Alignment(Qt::AlignHCenter);
-    QTest::newRow("nested \\qc in a group") << "nested.rtf" << 1
-                                            << Qt::Alignment(Qt::AlignHCenter);
+    QTest::newRow("libreoffice \\qc") << "libreoffice.rtf" << 1 << Qt::Alignment(Qt::AlignHCenter);
+    QTest::newRow("nested \\qc in a group") << "nested.rtf" << 1 << Qt::Alignment(Qt::AlignHCenter);
     QTest::newRow("nested after the group") << "nested.rtf" << 2 << Qt::Alignment(Qt::AlignLeft);
 }
 
@@ -196,7 +237,8 @@ void RtfReaderTest::hostileInput_data() {
     const int depth = RtfReader::kMaxDepth;
     const QByteArray deepest =
         "{\\rtf1" + QByteArray(depth - 1, '{') + "x" + QByteArray(depth, '}');
-    const QByteArray tooDeep = "{\\rtf1" + QByteArray(depth, '{') + "x" + QByteArray(depth + 1, '}');
+    const QByteArray tooDeep =
+        "{\\rtf1" + QByteArray(depth, '{') + "x" + QByteArray(depth + 1, '}');
     QTest::newRow("nesting at the limit") << deepest << QStringLiteral("x");
     QTest::newRow("nesting beyond the limit: plain text")
         << tooDeep << QString::fromLatin1(tooDeep);
@@ -215,12 +257,11 @@ void RtfReaderTest::hostileInput_data() {
         << QByteArray("{\\rtf1 \\" + QByteArray(5000, 'b') + " c}") << QStringLiteral("c");
     QTest::newRow("escape cut short") << QByteArray("{\\rtf1 a\\'f") << QStringLiteral("a");
     QTest::newRow("backslash at the end") << QByteArray("{\\rtf1 a\\") << QStringLiteral("a");
-    QTest::newRow("\\u beyond 16 bits") << QByteArray("{\\rtf1 \\u70000?x}")
-                                        << QStringLiteral("x");
+    QTest::newRow("\\u beyond 16 bits") << QByteArray("{\\rtf1 \\u70000?x}") << QStringLiteral("x");
     QTest::newRow("control characters dropped")
         << QByteArray("{\\rtf1 a\\'00\\'07b\\u0?c}") << QStringLiteral("abc");
-    QTest::newRow("\\ansicpg1251") << QByteArray("{\\rtf1\\ansi\\ansicpg1251 \\'c0\\'e1}")
-                                   << QStringLiteral("Аб");
+    QTest::newRow("\\ansicpg1251")
+        << QByteArray("{\\rtf1\\ansi\\ansicpg1251 \\'c0\\'e1}") << QStringLiteral("Аб");
     QTest::newRow("unknown code page: 1254")
         << QByteArray("{\\rtf1\\ansi\\ansicpg9999 \\'fd\\'fe}") << QStringLiteral("ış");
     QTest::newRow("UTF-8 mark before the rich text")
