@@ -114,7 +114,6 @@ private:
     // The run being collected and the formatting it has.
     QString m_runText;
     CharState m_runState;
-    bool m_openedByBreak = false;
     RichText m_text;
 };
 
