@@ -32,6 +32,8 @@ void writeRichText(const RichText& text, QTextDocument& document) {
     document.setUndoRedoEnabled(false);
     document.clear();
     QTextCursor cursor(&document);
+    // One edit for the whole text: the cursor then does not lay out each line as it goes.
+    cursor.beginEditBlock();
     bool first = true;
     for (const RichTextParagraph& paragraph : text.paragraphs) {
         if (!first)
@@ -43,6 +45,7 @@ void writeRichText(const RichText& text, QTextDocument& document) {
         for (const RichTextRun& run : paragraph.runs)
             cursor.insertText(run.text, charFormat(run.format));
     }
+    cursor.endEditBlock();
     document.setUndoRedoEnabled(undo);
 }
 
