@@ -19,8 +19,8 @@ std::optional<QString> readPlainText(const QByteArray& bytes) {
     TextEncoding encoding = TextEncoding::Ansi;
     const QString text = decodeText(bytes, &encoding);
     if (encoding == TextEncoding::Utf8) {
-        QStringDecoder utf8(QStringDecoder::Utf8);
-        (void)utf8.decode(QByteArrayView(bytes).sliced(3));
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString decoded = utf8.decode(QByteArrayView(bytes).sliced(3));
         if (utf8.hasError())
             return std::nullopt;
     }

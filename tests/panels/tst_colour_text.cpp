@@ -1,6 +1,6 @@
-#include "panels/ColourText.h"
 #include "core/AppError.h"
 #include "panels/ColourNames.h"
+#include "panels/ColourText.h"
 #include "panels/ColourValue.h"
 
 #include <QPalette>
@@ -150,4 +150,4 @@ void ColourTextTest::colourForValue() {
 }
 
 QTEST_GUILESS_MAIN(ColourTextTest)
-#include "ColourTextTest.moc"
+#include "tst_colour_text.moc"

@@ -1,7 +1,7 @@
-#include "panels/RtfReader.h"
 #include "core/AppError.h"
 #include "panels/DailyText.h"
 #include "panels/RichTextWriter.h"
+#include "panels/RtfReader.h"
 #include "support/Fixtures.h"
 
 #include <QTest>
@@ -307,4 +307,4 @@ void RtfReaderTest::replacesWithoutUndo() {
 }
 
 QTEST_GUILESS_MAIN(RtfReaderTest)
-#include "RtfReaderTest.moc"
+#include "tst_rtf_reader.moc"

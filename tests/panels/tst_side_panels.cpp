@@ -508,4 +508,4 @@ void SidePanelsTest::colourFileCannotBeWritten() {
 }
 
 QTEST_MAIN(SidePanelsTest)
-#include "SidePanelsTest.moc"
+#include "tst_side_panels.moc"
