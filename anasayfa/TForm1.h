@@ -181,6 +181,10 @@ public:
     // Whether this instance left its single-instance mark.
     bool InstanceAtom = false;
 
+    // Side panels: tests answer the colour dialog through this; while it is empty the dialog
+    // runs modally and the user answers it.
+    std::function<bool(QColorDialog&)> executeColorDialog;
+
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
