@@ -1,6 +1,7 @@
 #pragma once
 
 #include "anasayfa/FormServices.h"
+#include "bells/BellTrigger.h"
 #include "core/ErrorGuard.h"
 #include "core/TextBuffer.h"
 #include "timetable/CellStyle.h"
@@ -181,6 +182,10 @@ public:
     // Whether this instance left its single-instance mark.
     bool InstanceAtom = false;
 
+    // Side panels: tests answer the colour dialog through this; while it is empty the dialog
+    // runs modally and the user answers it.
+    std::function<bool(QColorDialog&)> executeColorDialog;
+
     // Visibility: whether the desktop has a notification area to hide the window in.
     std::function<bool()> hasNotificationArea;
 
@@ -212,6 +217,12 @@ private:
     ErrorGuard m_guard;
     bool m_activated = false;
     bool m_destroyed = false;
+
+    // Bell engine (TForm1Bells.cpp): the trigger's memory and the ringing steps of a tick.
+    BellTrigger m_bellTrigger;
+    void ringSeconds(const QList<QDateTime>& seconds);
+    void ringSecond(const QDateTime& second);
+    void ringBell(const DayInfo& day, int row, int column, const QTime& time);
 
     // Visibility: shows the window in its state, in front of the others unless minimised.
     void showInFront();

@@ -1,14 +1,103 @@
 #include "anasayfa/TForm1.h"
 
+#include "bells/BellTime.h"
+#include "bells/Highlight.h"
+#include "core/Clock.h"
+#include "sound/SoundLog.h"
 #include "timetable/DayTable.h"
+#include "timetable/TimetableFile.h"
+#include "timetable/TimetableModel.h"
+#include "timetable/TimetableView.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
 
 namespace tavren {
+namespace {
 
-void TForm1::Timer1Timer() {}
+// Period r of a timetable file is on line r + 2, after the two heading lines.
+constexpr int kFirstPeriodLine = 2;
 
-void TForm1::Timer2Timer() {}
+} // namespace
 
-void TForm1::drawCell(const DayInfo&, int, int, CellStyle&) {}
+void TForm1::Timer1Timer() {
+    const QDateTime now = m_services.clock.now();
+    Edit1->setText(timeText(now.time()));
+    const QList<QDateTime> due = m_bellTrigger.secondsToRing(now);
+    if (Edit1->text() == kUnusedBellTime) {
+        // The midnight tick changes only the time box; it rings nothing of its own, only the
+        // seconds before midnight that a late tick jumped over.
+        ringSeconds(due);
+        return;
+    }
+    const QDateTime again = m_services.clock.now();
+    Edit4->setText(timeText(again.time()));
+    Edit2->setText(dateText(again.date()));
+    ringSeconds(due);
+}
+
+void TForm1::ringSeconds(const QList<QDateTime>& seconds) {
+    for (const QDateTime& second : seconds)
+        ringSecond(second);
+}
+
+void TForm1::ringSecond(const QDateTime& second) {
+    // The day is the one the second fell on, whatever the day box and the tab show. A view
+    // whose file was never loaded has no rows and rings nothing.
+    const DayInfo& day = dayForDate(second.date());
+    const TimetableView& grid = *view(day);
+    const QString time = timeText(second.time());
+    for (int row = 0; row < grid.rowCount(); ++row) {
+        for (int column = 0; column < TimetableModel::kBells; ++column) {
+            if (grid.cellText(row, column) == time)
+                ringBell(day, row, column, second.time());
+        }
+    }
+}
+
+void TForm1::ringBell(const DayInfo& day, int row, int column, const QTime& time) {
+    // The sound name is read from the file on disk at the moment of ringing.
+    Memo2.clear();
+    Memo2.loadFromFile(day.timetablePath);
+    const QString soundName = soundNameField(Memo2.line(row + kFirstPeriodLine), column);
+    PlayFile(soundName);
+    logScheduledBell(time, day.dayName, row, column, soundName);
+}
+
+void TForm1::Timer2Timer() {
+    for (const DayInfo& day : dayTable()) {
+        if (Edit3->text() == day.dayName && !view(day)->editingEnabled())
+            view(day)->refresh();
+    }
+    LastDayName = Edit3->text();
+    const DayInfo& today = dayForDate(m_services.clock.now().date());
+    Edit3->setText(today.dayName);
+    if (Edit3->text() != LastDayName)
+        PageControl1->setCurrentIndex(today.tabIndex);
+    Label77->setVisible(true);
+}
+
+void TForm1::drawCell(const DayInfo& day, int row, int column, CellStyle& style) {
+    TimetableView& grid = *view(day);
+    if (SettingsEditing == 1) {
+        grid.setSingleCellSelection(true);
+        return;
+    }
+    grid.setSingleCellSelection(false);
+    if (Edit3->text() != day.dayName)
+        return;
+    try {
+        const CellHighlight cell = highlightCell(grid.cellText(row, 0), grid.cellText(row, 1),
+                                                 grid.cellText(row, 2), Edit1->text(), column);
+        style.background = cell.background;
+        style.text = cell.text;
+        if (cell.countdown)
+            Label77->setText(*cell.countdown);
+    } catch (...) {
+        // Drawing never reports a failure: the cell keeps the colours set so far.
+    }
+}
 
 void TForm1::cxGrid1TableView1CustomDrawCell(int row, int column, CellStyle& style) {
     drawCell(dayTable()[0], row, column, style);

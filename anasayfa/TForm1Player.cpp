@@ -4,18 +4,15 @@
 
 namespace tavren {
 
-void TForm1::PlayFile(const QString& name)
-{
+void TForm1::PlayFile(const QString& name) {
     m_services.sound.playFile(name);
 }
 
-void TForm1::StopPlayback()
-{
+void TForm1::StopPlayback() {
     m_services.sound.stopPlayback();
 }
 
-void TForm1::BitBtn6Click()
-{
+void TForm1::BitBtn6Click() {
     StopPlayback();
 }
 

@@ -1,6 +1,7 @@
 #include "sound/SdlSoundOutput.h"
 
 #include "core/AppError.h"
+#include "sound/SoundFileName.h"
 
 #include <QFile>
 #include <SDL.h>
@@ -19,16 +20,16 @@ QString mixerError() {
 } // namespace
 
 SdlSoundOutput::~SdlSoundOutput() {
-    stopPlayback();
-    if (m_deviceOpen) {
-        Mix_CloseAudio();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
+    closeDevice();
 }
 
 void SdlSoundOutput::openDevice() {
-    if (m_deviceOpen)
+    if (m_deviceOpen && !deviceLost())
         return;
+    closeDevice();
+    // The program ends on SIGINT and SIGTERM like any other; SDL must not take these signals
+    // over for its own event queue.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_ClearError();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         throw AppError(mixerError());
@@ -41,14 +42,43 @@ void SdlSoundOutput::openDevice() {
     m_deviceOpen = true;
 }
 
+void SdlSoundOutput::closeDevice() {
+    stopPlayback();
+    if (!m_deviceOpen)
+        return;
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    m_deviceOpen = false;
+}
+
+bool SdlSoundOutput::deviceLost() {
+    // SDL reports the loss of an open output device (unplugged, or its driver failed) as an
+    // event; the only output device this program opens is the mixer's.
+    bool lost = false;
+    SDL_Event event;
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_AUDIODEVICEADDED, SDL_AUDIODEVICEREMOVED) >
+           0) {
+        if (event.type == SDL_AUDIODEVICEREMOVED && event.adevice.iscapture == 0)
+            lost = true;
+    }
+    return lost;
+}
+
 void SdlSoundOutput::playFile(const QString& name) {
     stopPlayback();
     openDevice();
     SDL_ClearError();
-    m_music = Mix_LoadMUS(QFile::encodeName(name).constData());
+    m_music = Mix_LoadMUS(QFile::encodeName(findSoundFile(name)).constData());
     if (m_music == nullptr)
         throw AppError(mixerError());
-    Mix_PlayMusic(m_music, 0);
+    SDL_ClearError();
+    if (Mix_PlayMusic(m_music, 0) != 0) {
+        // A sound that opened but cannot start means the device no longer plays: report it and
+        // let the next sound open the device afresh.
+        const QString reason = mixerError();
+        closeDevice();
+        throw AppError(reason);
+    }
 }
 
 void SdlSoundOutput::stopPlayback() {

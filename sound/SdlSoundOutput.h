@@ -7,7 +7,10 @@ struct _Mix_Music;
 namespace tavren {
 
 // The sound output on SDL2_mixer: one music stream, opened synchronously and played without
-// waiting. The audio device is opened when first needed.
+// waiting. The audio device is opened when first needed. A device that cannot be opened makes
+// that playFile fail with SDL's text, and the next playFile tries again; a device that SDL
+// reports lost (speakers unplugged) is closed and opened afresh by the next playFile, so the
+// bells ring again once a device is back.
 class SdlSoundOutput : public SoundOutput {
 public:
     SdlSoundOutput() = default;
@@ -20,6 +23,8 @@ public:
 
 private:
     void openDevice();
+    void closeDevice();
+    bool deviceLost();
 
     _Mix_Music* m_music = nullptr;
     bool m_deviceOpen = false;

@@ -9,6 +9,10 @@ namespace tavren {
 
 // Draws a timetable cell: centred text in the colours the view's drawing hook chose. A selected
 // cell is not drawn inverted; the focus rectangle stays.
+//
+// Edits a cell with a time editor: HH:mm:ss on the 24-hour clock, 00:00:00 to 23:59:59. It
+// opens at the cell's time (00:00:00 when the text is not a time); leaving the cell commits the
+// entry as a TimeText, and an entry that is not a valid time keeps the cell's previous text.
 class TimetableDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -20,6 +24,12 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model,
+                      const QModelIndex& index) const override;
 
 private:
     DrawHook m_hook;

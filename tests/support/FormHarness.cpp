@@ -2,6 +2,8 @@
 
 #include "bells/SecondTimer.h"
 
+#include <QTest>
+
 namespace tavren::test {
 
 FormHarness::FormHarness(const QDateTime& start)
@@ -26,6 +28,12 @@ void FormHarness::tickAt(const QDateTime& when) {
     clock.set(when);
     Q_EMIT m_form->Timer1->timeout();
     Q_EMIT m_form->Timer2->timeout();
+}
+
+bool FormHarness::showActive() {
+    m_form->show();
+    m_form->activateWindow();
+    return QTest::qWaitForWindowActive(m_form.get());
 }
 
 } // namespace tavren::test

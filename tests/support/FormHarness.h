@@ -19,10 +19,16 @@ public:
     // Builds the window and runs start-up, as the program does.
     TForm1& start();
     TForm1& form() { return *m_form; }
+    // Destroys the window, as the end of the program does.
+    void destroy() { m_form.reset(); }
 
     // Moves the clock to a moment and delivers one tick of each timer, as a running program
     // sees it (Timer1 first).
     void tickAt(const QDateTime& when);
+
+    // Shows the window and waits until it is the active one, so that focus moves between its
+    // controls as it does on a desktop (a cell editor commits when it loses the focus).
+    bool showActive();
 
     FakeClock clock;
     RecordingSoundOutput sound;

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <vector>
+
+namespace tavren {
+
+// The character formatting of a run of text. A point size of 0, an empty family and an invalid
+// colour leave the box's own setting in force.
+struct RichTextFormat {
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strike = false;
+    qreal pointSize = 0;
+    QString family;
+    QColor foreground;
+    QColor background;
+
+    bool operator==(const RichTextFormat& other) const {
+        return bold == other.bold && italic == other.italic && underline == other.underline &&
+               strike == other.strike && pointSize == other.pointSize && family == other.family &&
+               foreground == other.foreground && background == other.background;
+    }
+    bool operator!=(const RichTextFormat& other) const { return !(*this == other); }
+};
+
+struct RichTextRun {
+    QString text;
+    RichTextFormat format;
+};
+
+struct RichTextParagraph {
+    Qt::Alignment alignment = Qt::AlignLeft;
+    std::vector<RichTextRun> runs;
+};
+
+// A short formatted text as the daily-text box shows it: paragraphs of runs, each run one
+// stretch of equally formatted text. Neighbouring runs always differ in format.
+struct RichText {
+    std::vector<RichTextParagraph> paragraphs;
+
+    // The text alone, paragraphs separated by a line feed.
+    QString plainText() const;
+    // One unformatted paragraph per line.
+    static RichText fromPlainText(const QString& text);
+};
+
+} // namespace tavren

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace tavren {
+
+// The announcements in a folder: the names, with their extensions, of its plain files (symbolic
+// links to files count as files; folders, hidden files and special files are left out), sorted
+// by sortedCaseBlind. The folder is read where it is; the current directory never changes.
+// Throws AppError "The specified file was not found" when the folder does not exist.
+QStringList listAnnouncements(const QString& folder);
+
+// Names in alphabetical order without regard to case; names that differ only in case are put in
+// their case-sensitive order, so the result never depends on the order the names came in.
+QStringList sortedCaseBlind(QStringList names);
+
+} // namespace tavren

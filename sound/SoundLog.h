@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <QTime>
+
+namespace tavren {
+
+// One line to `tavren.bell` for a bell of the timetable: the time text of its second, the day,
+// the period (rows counted from 0, written from 1), the bell (column 0 entry, 1 teacher, 2 exit)
+// and the sound name in quotes, since a name cut from a short line may end in blanks.
+void logScheduledBell(const QTime& time, const QString& dayName, int row, int column,
+                      const QString& soundName);
+// One line to `tavren.bell` for a bell rung by hand: the time and the sound played.
+void logManualBell(const QTime& time, const QString& soundName);
+// One line to `tavren.bell` for an announcement played: the time and the sound played.
+void logAnnouncement(const QTime& time, const QString& soundName);
+
+} // namespace tavren

@@ -1,0 +1,121 @@
+#include "bells/SecondTimer.h"
+#include "support/Fixtures.h"
+#include "support/FormHarness.h"
+#include "timetable/DayTable.h"
+#include "timetable/TimetableView.h"
+
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+#include <cerrno>
+#include <cstring>
+
+using namespace tavren;
+using namespace tavren::test;
+
+class TestStartup : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void startsOnEachWeekday_data();
+    void startsOnEachWeekday();
+    void missingTimetableLeavesTheOtherDaysLoaded();
+    void secondInstanceIsRefused();
+    void shutdownRemovesTheMark();
+    void caption();
+};
+
+void TestStartup::startsOnEachWeekday_data() {
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<QString>("dayName");
+    QTest::addColumn<int>("tab");
+    QTest::newRow("Monday") << QDateTime(QDate(2026, 12, 7), QTime(7, 5, 9))
+                            << QStringLiteral("Pazartesi") << 0;
+    QTest::newRow("Tuesday") << QDateTime(QDate(2026, 12, 8), QTime(13, 0))
+                             << QStringLiteral("Salı") << 1;
+    QTest::newRow("Wednesday") << QDateTime(QDate(2026, 12, 9), QTime(0, 0))
+                               << QStringLiteral("Çarşamba") << 2;
+    QTest::newRow("Thursday") << QDateTime(QDate(2026, 12, 10), QTime(23, 59, 59))
+                              << QStringLiteral("Perşembe") << 3;
+    QTest::newRow("Friday") << QDateTime(QDate(2026, 12, 11), QTime(9, 0)) << QStringLiteral("Cuma")
+                            << 4;
+    QTest::newRow("Saturday") << QDateTime(QDate(2026, 12, 12), QTime(9, 0))
+                              << QStringLiteral("Cumartesi") << 5;
+    QTest::newRow("Sunday") << QDateTime(QDate(2026, 12, 13), QTime(9, 0))
+                            << QStringLiteral("Pazar") << 6;
+}
+
+void TestStartup::startsOnEachWeekday() {
+    QFETCH(QDateTime, now);
+    QFETCH(QString, dayName);
+    QFETCH(int, tab);
+    WorkDir school;
+    school.copySampleSchool();
+    FormHarness harness(now);
+    TForm1& form = harness.start();
+
+    QCOMPARE(form.Edit3->text(), dayName);
+    QCOMPARE(form.PageControl1->currentIndex(), tab);
+    QCOMPARE(form.Edit1->text(), now.time().toString(QStringLiteral("HH:mm:ss")));
+    QVERIFY(form.Timer1->isEnabled());
+    QVERIFY(form.Timer2->isEnabled());
+    QCOMPARE(form.frameGeometry().size(), QSize(990, 670));
+    for (const DayInfo& day : dayTable())
+        QCOMPARE(form.view(day)->rowCount(), 16);
+    QCOMPARE(form.cxGrid1TableView1->cellText(0, 0), QStringLiteral("08:20:00"));
+    QCOMPARE(harness.errors.shown, QStringList());
+    QVERIFY(harness.instances.isRunning(QStringLiteral("/opt/tavren/Tavren.EXE")));
+}
+
+void TestStartup::missingTimetableLeavesTheOtherDaysLoaded() {
+    WorkDir school;
+    school.copySampleSchool();
+    school.remove(QStringLiteral("txtler/carsamba.txt"));
+    FormHarness harness(QDateTime(QDate(2026, 12, 7), QTime(8, 0)));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Cannot open file")));
+    TForm1& form = harness.start();
+
+    for (const DayInfo& day : dayTable())
+        QCOMPARE(form.view(day)->rowCount(), day.tabIndex == 2 ? 0 : 16);
+    QCOMPARE(harness.errors.shown,
+             QStringList{QStringLiteral("Cannot open file \"%1\". %2.")
+                             .arg(school.file(QStringLiteral("txtler/carsamba.txt")),
+                                  QString::fromLocal8Bit(std::strerror(ENOENT)))});
+    QCOMPARE(form.cxGrid7TableView7->cellText(0, 0), QStringLiteral("00:00:00"));
+}
+
+void TestStartup::secondInstanceIsRefused() {
+    WorkDir school;
+    school.copySampleSchool();
+    FormHarness harness(QDateTime(QDate(2026, 12, 7), QTime(8, 0)));
+    harness.instances.names.insert(QStringLiteral("/opt/tavren/tavren.exe"));
+    TForm1& form = harness.start();
+
+    QCOMPARE(harness.messages.warnings,
+             QStringList{QStringLiteral("Warning|Bu program çalışıyor durumda gözüküyor! ")});
+    QCOMPARE(harness.exitStatus, 0);
+    QVERIFY(!form.InstanceAtom);
+    QVERIFY(!form.Timer1->isEnabled());
+    QCOMPARE(form.cxGrid1TableView1->rowCount(), 0);
+    QCOMPARE(harness.instances.names.size(), 1);
+}
+
+void TestStartup::shutdownRemovesTheMark() {
+    WorkDir school;
+    school.copySampleSchool();
+    FormHarness harness(QDateTime(QDate(2026, 12, 7), QTime(8, 0)));
+    harness.start();
+    QCOMPARE(harness.instances.names.size(), 1);
+    harness.destroy();
+    QVERIFY(harness.instances.names.isEmpty());
+}
+
+void TestStartup::caption() {
+    WorkDir school;
+    school.copySampleSchool();
+    FormHarness harness(QDateTime(QDate(2026, 12, 7), QTime(8, 0)));
+    TForm1& form = harness.start();
+    QCOMPARE(form.windowTitle(), QStringLiteral("Merdis - Tavren Programı  Ver : 10.08.2013"));
+}
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"

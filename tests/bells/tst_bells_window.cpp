@@ -1,0 +1,360 @@
+#include "support/BellLogRecorder.h"
+#include "support/Fixtures.h"
+#include "support/FormHarness.h"
+#include "timetable/DayTable.h"
+#include "timetable/TimetableView.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace tavren;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QDate kMonday(2026, 12, 7);
+const QDate kTuesday(2026, 12, 8);
+
+QDateTime at(const QDate& date, const char* time) {
+    return QDateTime(
+        date, QTime::fromString(QString::fromLatin1(time), QStringLiteral("HH:mm:ss")).addMSecs(5));
+}
+
+// A Windows-1254 timetable file: the two heading lines, then the given period lines.
+QByteArray timetable(const QStringList& periods) {
+    QByteArray bytes =
+        "  Giri\xfe  \xd6\xf0retmen  \xc7\xfdk\xfd\xfe    Zil-1    Zil-2    Zil-3\r\n"
+        "-------- -------- -------- -------- -------- --------\r\n";
+    for (const QString& line : periods)
+        bytes += line.toLatin1() + "\r\n";
+    return bytes;
+}
+
+} // namespace
+
+class BellFormTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void ringsTodaysBellWithItsFilesSound();
+    void soundNameComesFromTheFileAtRinging();
+    void soundNameFields_data();
+    void soundNameFields();
+    void midnightTickChangesOnlyTheTimeBox();
+    void lateTickCatchesUpAndDoubledTickDoesNotRestart();
+    void skippedSecondBeforeMidnightRingsOnItsOwnDay_data();
+    void skippedSecondBeforeMidnightRingsOnItsOwnDay();
+    void newDayRingsBeforeTheDayBoxFollows();
+    void failedBellAbandonsTheRestOfTheTick();
+    void missingFileAtRingingIsReported();
+    void viewWithoutRowsRingsNothing();
+
+    void dayBoxAndTabFollowTheDate();
+    void typedDayBoxIsRewritten();
+    void countdownLabelIsShownAgain();
+    void todaysViewIsRefreshedUnlessBeingEdited();
+
+    void drawsTodaysViewOnly();
+    void editingSwitchesToSingleCellSelection();
+
+private:
+    std::unique_ptr<test::WorkDir> m_work;
+    std::unique_ptr<test::FormHarness> m_harness;
+    std::unique_ptr<test::BellLogRecorder> m_log;
+
+    TForm1& startOn(const QDateTime& when) {
+        m_harness = std::make_unique<test::FormHarness>(when);
+        return m_harness->start();
+    }
+    TimetableView& viewOf(int tab) { return *m_harness->form().view(dayTable()[tab]); }
+};
+
+void BellFormTest::init() {
+    m_work = std::make_unique<test::WorkDir>();
+    m_work->copySampleSchool();
+    m_log = std::make_unique<test::BellLogRecorder>();
+}
+
+void BellFormTest::cleanup() {
+    m_harness.reset();
+    m_log.reset();
+    m_work.reset();
+}
+
+void BellFormTest::ringsTodaysBellWithItsFilesSound() {
+    TForm1& form = startOn(at(kMonday, "08:19:58"));
+    m_harness->tickAt(at(kMonday, "08:19:59"));
+    QVERIFY(m_harness->sound.played.isEmpty());
+    QCOMPARE(form.Edit1->text(), QStringLiteral("08:19:59"));
+    QCOMPARE(form.Edit4->text(), QStringLiteral("08:19:59"));
+    QCOMPARE(form.Edit2->text(), QStringLiteral("07.12.2026"));
+
+    m_harness->tickAt(at(kMonday, "08:20:00"));
+    QCOMPARE(m_harness->sound.played, QStringList{u"mars.mp3"_s});
+    QCOMPARE(form.Edit1->text(), QStringLiteral("08:20:00"));
+    QCOMPARE(form.Memo2.line(2),
+             QStringLiteral("08:20:00 08:22:00 09:00:00 mars.mp3 zil2.mp3 zil3.mp3"));
+    QCOMPARE(m_log->lines,
+             QStringList{u"08:20:00 scheduled bell Pazartesi period 1 entry \"mars.mp3\""_s});
+
+    m_harness->tickAt(at(kMonday, "08:20:01"));
+    QCOMPARE(m_harness->sound.played.size(), 1);
+    QVERIFY(m_harness->errors.shown.isEmpty());
+}
+
+void BellFormTest::soundNameComesFromTheFileAtRinging() {
+    startOn(at(kMonday, "08:00:00"));
+    // An edited time that was not saved rings at its new time, with the sound that the file
+    // on disk holds for its row at that moment.
+    viewOf(0).setCellText(1, 2, QStringLiteral("08:30:00"));
+    m_work->write(QStringLiteral("txtler/pazartesi.txt"),
+                  timetable({u"08:20:00 08:22:00 09:00:00 mars.mp3 zil2.mp3 zil3.mp3"_s,
+                             u"09:10:00 09:12:00 09:50:00 zil1.mp3 zil2.mp3 yeni.mp3"_s}));
+    m_harness->tickAt(at(kMonday, "08:30:00"));
+    QCOMPARE(m_harness->sound.played, QStringList{u"yeni.mp3"_s});
+    QCOMPARE(m_log->lines,
+             QStringList{u"08:30:00 scheduled bell Pazartesi period 2 exit \"yeni.mp3\""_s});
+}
+
+void BellFormTest::soundNameFields_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QStringList>("played");
+    QTest::newRow("full line: entry, teacher, exit in that order")
+        << "10:00:00,10:00:00,10:00:00,aaaa.mp3,bbbb.mp3,cccc.mp3"
+        << QStringList{u"aaaa.mp3"_s, u"bbbb.mp3"_s, u"cccc.mp3"_s};
+    QTest::newRow("line cut inside the exit name")
+        << "10:00:00 10:00:00 10:00:00 aaaa.mp3 bbbb.mp3 cc"
+        << QStringList{u"aaaa.mp3"_s, u"bbbb.mp3"_s, u"cc"_s};
+    QTest::newRow("line ending before the names")
+        << "10:00:00 10:00:00 10:00:00" << QStringList{u""_s, u""_s, u""_s};
+    QTest::newRow("blanks are kept") << "10:00:00 10:00:00 10:00:00 a.mp3    b.mp3    c.mp3"
+                                     << QStringList{u"a.mp3   "_s, u"b.mp3   "_s, u"c.mp3"_s};
+}
+
+void BellFormTest::soundNameFields() {
+    QFETCH(QString, line);
+    QFETCH(QStringList, played);
+    m_work->write(QStringLiteral("txtler/pazartesi.txt"), timetable({line}));
+    startOn(at(kMonday, "09:59:59"));
+    m_harness->tickAt(at(kMonday, "10:00:00"));
+    QCOMPARE(m_harness->sound.played, played);
+}
+
+void BellFormTest::midnightTickChangesOnlyTheTimeBox() {
+    const QDate sunday(2026, 12, 13);
+    TForm1& form = startOn(at(sunday, "23:59:58"));
+    viewOf(0).setCellText(0, 0, QStringLiteral("00:00:00"));
+    m_harness->tickAt(at(sunday, "23:59:59"));
+    form.Edit4->setText(QStringLiteral("x"));
+
+    m_harness->tickAt(at(kMonday.addDays(7), "00:00:00"));
+    QCOMPARE(form.Edit1->text(), QStringLiteral("00:00:00"));
+    QCOMPARE(form.Edit4->text(), QStringLiteral("x"));
+    QCOMPARE(form.Edit2->text(), QStringLiteral("13.12.2026"));
+    QVERIFY(m_harness->sound.played.isEmpty());
+
+    m_harness->tickAt(at(kMonday.addDays(7), "00:00:01"));
+    QCOMPARE(form.Edit4->text(), QStringLiteral("00:00:01"));
+    QCOMPARE(form.Edit2->text(), QStringLiteral("14.12.2026"));
+    QVERIFY(m_harness->sound.played.isEmpty());
+}
+
+void BellFormTest::lateTickCatchesUpAndDoubledTickDoesNotRestart() {
+    startOn(at(kMonday, "08:19:57"));
+    m_harness->tickAt(at(kMonday, "08:19:58"));
+    m_harness->tickAt(at(kMonday, "08:20:01").addMSecs(400));
+    QCOMPARE(m_harness->sound.played, QStringList{u"mars.mp3"_s});
+    QCOMPARE(m_log->lines,
+             QStringList{u"08:20:00 scheduled bell Pazartesi period 1 entry \"mars.mp3\""_s});
+
+    m_harness->tickAt(at(kMonday, "08:22:00"));
+    m_harness->tickAt(at(kMonday, "08:22:00").addMSecs(900));
+    QCOMPARE(m_harness->sound.played,
+             QStringList({QStringLiteral("mars.mp3"), QStringLiteral("zil2.mp3")}));
+}
+
+void BellFormTest::skippedSecondBeforeMidnightRingsOnItsOwnDay_data() {
+    QTest::addColumn<QString>("lateTick");
+    QTest::addColumn<QString>("timeBox");
+    QTest::newRow("late tick at 00:00:01") << "00:00:01"
+                                           << "00:00:01";
+    QTest::newRow("late tick at 00:00:00") << "00:00:00"
+                                           << "23:59:57";
+}
+
+void BellFormTest::skippedSecondBeforeMidnightRingsOnItsOwnDay() {
+    QFETCH(QString, lateTick);
+    QFETCH(QString, timeBox);
+    TForm1& form = startOn(at(kMonday, "23:59:56"));
+    viewOf(0).setCellText(0, 0, QStringLiteral("23:59:59"));
+    viewOf(1).setCellText(0, 0, QStringLiteral("23:59:59"));
+    m_harness->tickAt(at(kMonday, "23:59:57"));
+    m_harness->tickAt(at(kTuesday, qPrintable(lateTick)));
+    QCOMPARE(m_harness->sound.played, QStringList{u"mars.mp3"_s});
+    QCOMPARE(m_log->lines,
+             QStringList{u"23:59:59 scheduled bell Pazartesi period 1 entry \"mars.mp3\""_s});
+    QCOMPARE(form.Edit4->text(), timeBox);
+}
+
+void BellFormTest::newDayRingsBeforeTheDayBoxFollows() {
+    TForm1& form = startOn(at(kMonday, "08:19:59"));
+    form.guard().run([&] {
+        m_harness->clock.set(at(kTuesday, "08:20:00"));
+        form.Timer1Timer();
+    });
+    QCOMPARE(form.Edit3->text(), QStringLiteral("Pazartesi"));
+    QCOMPARE(m_harness->sound.played, QStringList{u"zil1.mp3"_s});
+}
+
+void BellFormTest::failedBellAbandonsTheRestOfTheTick() {
+    startOn(at(kMonday, "08:19:59"));
+    viewOf(0).setCellText(0, 1, QStringLiteral("08:20:00"));
+    viewOf(0).setCellText(1, 0, QStringLiteral("08:20:00"));
+    m_harness->sound.failing.insert(QStringLiteral("zil2.mp3"));
+    m_harness->tickAt(at(kMonday, "08:20:00"));
+    QCOMPARE(m_harness->sound.calls,
+             QStringList({QStringLiteral("play:mars.mp3"), QStringLiteral("play:zil2.mp3")}));
+    QCOMPARE(m_harness->errors.shown, QStringList{u"cannot open zil2.mp3."_s});
+    QCOMPARE(m_log->lines.size(), 1);
+
+    m_harness->tickAt(at(kMonday, "08:20:01"));
+    QCOMPARE(m_harness->sound.calls.size(), 2);
+    QCOMPARE(m_harness->errors.shown.size(), 1);
+}
+
+void BellFormTest::missingFileAtRingingIsReported() {
+    startOn(at(kMonday, "08:19:59"));
+    m_work->remove(QStringLiteral("txtler/pazartesi.txt"));
+    m_harness->tickAt(at(kMonday, "08:20:00"));
+    QVERIFY(m_harness->sound.calls.isEmpty());
+    QCOMPARE(m_harness->errors.shown.size(), 1);
+    QVERIFY2(m_harness->errors.shown.first().startsWith(QStringLiteral("Cannot open file \"")),
+             qPrintable(m_harness->errors.shown.first()));
+    QVERIFY(m_log->lines.isEmpty());
+}
+
+void BellFormTest::viewWithoutRowsRingsNothing() {
+    m_work->remove(QStringLiteral("txtler/pazartesi.txt"));
+    startOn(at(kMonday, "08:19:59"));
+    QCOMPARE(viewOf(0).rowCount(), 0);
+    const QStringList shownAtStart = m_harness->errors.shown;
+    m_harness->tickAt(at(kMonday, "08:20:00"));
+    QVERIFY(m_harness->sound.calls.isEmpty());
+    QCOMPARE(m_harness->errors.shown, shownAtStart);
+}
+
+void BellFormTest::dayBoxAndTabFollowTheDate() {
+    TForm1& form = startOn(at(kMonday, "23:59:58"));
+    form.PageControl1->setCurrentIndex(3);
+    m_harness->tickAt(at(kMonday, "23:59:59"));
+    QCOMPARE(form.PageControl1->currentIndex(), 3);
+    QCOMPARE(form.LastDayName, QStringLiteral("Pazartesi"));
+
+    m_harness->tickAt(at(kTuesday, "00:00:00"));
+    QCOMPARE(form.Edit3->text(), QStringLiteral("Salı"));
+    QCOMPARE(form.LastDayName, QStringLiteral("Pazartesi"));
+    QCOMPARE(form.PageControl1->currentIndex(), 1);
+
+    form.PageControl1->setCurrentIndex(5);
+    m_harness->tickAt(at(kTuesday, "00:00:01"));
+    QCOMPARE(form.LastDayName, QStringLiteral("Salı"));
+    QCOMPARE(form.PageControl1->currentIndex(), 5);
+}
+
+void BellFormTest::typedDayBoxIsRewritten() {
+    TForm1& form = startOn(at(kMonday, "10:00:00"));
+    form.PageControl1->setCurrentIndex(4);
+    form.Edit3->setText(QStringLiteral("Cuma"));
+    m_harness->tickAt(at(kMonday, "10:00:01"));
+    QCOMPARE(form.LastDayName, QStringLiteral("Cuma"));
+    QCOMPARE(form.Edit3->text(), QStringLiteral("Pazartesi"));
+    QCOMPARE(form.PageControl1->currentIndex(), 0);
+}
+
+void BellFormTest::countdownLabelIsShownAgain() {
+    TForm1& form = startOn(at(kMonday, "10:00:00"));
+    form.Label77->hide();
+    m_harness->tickAt(at(kMonday, "10:00:01"));
+    QVERIFY(form.Label77->isVisibleTo(&form));
+}
+
+void BellFormTest::todaysViewIsRefreshedUnlessBeingEdited() {
+    TForm1& form = startOn(at(kMonday, "08:20:00"));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCoreApplication::processEvents();
+
+    // Only the per-second refresh repaints today's grid, and only painting writes the label.
+    m_harness->tickAt(at(kMonday, "08:20:01"));
+    QCoreApplication::processEvents();
+    QCOMPARE(form.Label77->text(), QStringLiteral("00:39:58"));
+
+    viewOf(0).setEditingEnabled(true);
+    m_harness->tickAt(at(kMonday, "08:20:11"));
+    QCoreApplication::processEvents();
+    QCOMPARE(form.Label77->text(), QStringLiteral("00:39:58"));
+
+    viewOf(0).setEditingEnabled(false);
+    m_harness->tickAt(at(kMonday, "08:20:12"));
+    QCoreApplication::processEvents();
+    QCOMPARE(form.Label77->text(), QStringLiteral("00:39:47"));
+}
+
+void BellFormTest::drawsTodaysViewOnly() {
+    TForm1& form = startOn(at(kMonday, "08:30:00"));
+    m_harness->tickAt(at(kMonday, "08:30:00"));
+
+    CellStyle running;
+    form.cxGrid1TableView1CustomDrawCell(0, 0, running);
+    QCOMPARE(running.background, QColor(Qt::red));
+    QCOMPARE(form.Label77->text(), QStringLiteral("00:29:59"));
+
+    CellStyle unused;
+    form.cxGrid1TableView1CustomDrawCell(8, 1, unused);
+    QCOMPARE(unused.background, QColor(Qt::white));
+    QCOMPARE(unused.text, QColor(Qt::black));
+
+    // Tuesday holds the same times, but is not today.
+    form.Label77->setText(QStringLiteral("00:00:00"));
+    CellStyle otherDay;
+    form.cxGrid2TableView2CustomDrawCell(0, 0, otherDay);
+    QVERIFY(!otherDay.background.isValid());
+    QCOMPARE(form.Label77->text(), QStringLiteral("00:00:00"));
+
+    // What reaches the screen: the grid paints through the rule.
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QImage image = viewOf(0).viewport()->grab().toImage();
+    const QRect cell = viewOf(0).visualRect(viewOf(0).model()->index(0, 0));
+    QCOMPARE(image.pixelColor(cell.left() + 5, cell.center().y()), QColor(Qt::red));
+    QCOMPARE(form.Label77->text(), QStringLiteral("00:29:59"));
+}
+
+void BellFormTest::editingSwitchesToSingleCellSelection() {
+    TForm1& form = startOn(at(kMonday, "08:30:00"));
+    m_harness->tickAt(at(kMonday, "08:30:00"));
+    form.Label77->setText(QStringLiteral("00:00:00"));
+
+    form.SettingsEditing = 1;
+    CellStyle editing;
+    form.cxGrid1TableView1CustomDrawCell(0, 0, editing);
+    QVERIFY(viewOf(0).singleCellSelection());
+    QVERIFY(!editing.background.isValid());
+    QCOMPARE(form.Label77->text(), QStringLiteral("00:00:00"));
+    form.cxGrid3TableView3CustomDrawCell(0, 0, editing);
+    QVERIFY(viewOf(2).singleCellSelection());
+
+    form.SettingsEditing = 0;
+    CellStyle locked;
+    form.cxGrid1TableView1CustomDrawCell(0, 0, locked);
+    QVERIFY(!viewOf(0).singleCellSelection());
+    QVERIFY(viewOf(2).singleCellSelection());
+    QCOMPARE(locked.background, QColor(Qt::red));
+}
+
+QTEST_MAIN(BellFormTest)
+#include "tst_bells_window.moc"

@@ -1,0 +1,32 @@
+#include "bells/SecondTimer.h"
+
+#include <QTest>
+
+using namespace tavren;
+
+// The tick comes 5 ms into the next wall-clock second, wherever in its second the last one came.
+class SecondTimerTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void delayToNextTick_data();
+    void delayToNextTick();
+};
+
+void SecondTimerTest::delayToNextTick_data() {
+    QTest::addColumn<int>("millisecond");
+    QTest::addColumn<int>("delay");
+    QTest::newRow("start of a second") << 0 << 1005;
+    QTest::newRow("early tick still waits for the next second") << 4 << 1001;
+    QTest::newRow("on time") << 5 << 1000;
+    QTest::newRow("late") << 500 << 505;
+    QTest::newRow("very late") << 999 << 6;
+}
+
+void SecondTimerTest::delayToNextTick() {
+    QFETCH(int, millisecond);
+    QFETCH(int, delay);
+    QCOMPARE(SecondTimer::delayToNextTick(millisecond), delay);
+}
+
+QTEST_GUILESS_MAIN(SecondTimerTest)
+#include "tst_second_timer.moc"

@@ -1,0 +1,167 @@
+#include "core/AppError.h"
+#include "sound/SdlSoundOutput.h"
+#include "support/Fixtures.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+#include <csignal>
+#include <cstdlib>
+#include <memory>
+
+using namespace tavren;
+
+namespace {
+
+// SDL's disk driver writes what the device plays, in real time, as raw 16-bit samples to the
+// file named by SDL_DISKAUDIOFILE when the device opens. Silence is all zero.
+class DiskOutput {
+public:
+    explicit DiskOutput(const QString& path)
+        : m_path(path) {
+        qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(path));
+    }
+
+    qint64 size() const { return QFileInfo(m_path).size(); }
+
+    // The loudest sample written since the given size.
+    int peakSince(qint64 from) const {
+        QFile in(m_path);
+        if (!in.open(QIODevice::ReadOnly) || !in.seek(from))
+            return -1;
+        const QByteArray bytes = in.readAll();
+        int peak = 0;
+        for (qsizetype i = 0; i + 1 < bytes.size(); i += 2) {
+            const qint16 sample = static_cast<qint16>(static_cast<quint8>(bytes[i]) |
+                                                      (static_cast<quint8>(bytes[i + 1]) << 8));
+            peak = std::max(peak, std::abs(static_cast<int>(sample)));
+        }
+        return peak;
+    }
+
+    // Waits for a stretch of output and gives its loudest sample, or -1 when the device wrote
+    // nothing. The wait before the stretch lets sound mixed before the last command leave.
+    int peakOfNextStretch() const {
+        QTest::qWait(150);
+        const qint64 from = size();
+        QTest::qWait(200);
+        return size() > from ? peakSince(from) : -1;
+    }
+
+private:
+    QString m_path;
+};
+
+// Clearly above the dither of silence, clearly below the bells' loudness.
+constexpr int kAudible = 1000;
+
+} // namespace
+
+class SdlSoundOutputTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void playsThenStopsAtOnce();
+    void failedOpenGivesMixerTextAndSilence_data();
+    void failedOpenGivesMixerTextAndSilence();
+    void unavailableDeviceIsTriedAgain();
+    void lostDeviceIsOpenedAgain();
+    void leavesTerminationSignalsAlone();
+
+private:
+    std::unique_ptr<test::WorkDir> m_work;
+};
+
+void SdlSoundOutputTest::initTestCase() {
+    qputenv("SDL_AUDIODRIVER", "disk");
+    m_work = std::make_unique<test::WorkDir>();
+    QVERIFY(QFile::copy(QStringLiteral(TAVREN_SOURCE_DIR "/sample-school/zil1.mp3"),
+                        m_work->file(QStringLiteral("zil1.mp3"))));
+    m_work->write(QStringLiteral("duyuru.mp3"), "Bu bir ses dosyası değil.\r\n");
+}
+
+void SdlSoundOutputTest::playsThenStopsAtOnce() {
+    const DiskOutput out(m_work->file(QStringLiteral("plays.raw")));
+    SdlSoundOutput sound;
+    sound.playFile(QStringLiteral("zil1.mp3"));
+    QVERIFY(out.peakOfNextStretch() > kAudible);
+
+    sound.stopPlayback();
+    QCOMPARE(out.peakOfNextStretch(), 0);
+    sound.stopPlayback();
+}
+
+void SdlSoundOutputTest::failedOpenGivesMixerTextAndSilence_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing file") << "yok.mp3"
+                                  << "Couldn't open 'yok.mp3'";
+    QTest::newRow("text file named .mp3")
+        << "duyuru.mp3"
+        << "mpg123_getformat: Message: I am done with this track.";
+}
+
+void SdlSoundOutputTest::failedOpenGivesMixerTextAndSilence() {
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    const DiskOutput out(m_work->file(QStringLiteral("fails.raw")));
+    SdlSoundOutput sound;
+    sound.playFile(QStringLiteral("zil1.mp3"));
+    QVERIFY(out.peakOfNextStretch() > kAudible);
+
+    try {
+        sound.playFile(name);
+        QFAIL("no playback error");
+    } catch (const AppError& error) {
+        QCOMPARE(error.message(), message);
+    }
+    QCOMPARE(out.peakOfNextStretch(), 0);
+}
+
+void SdlSoundOutputTest::unavailableDeviceIsTriedAgain() {
+    const DiskOutput out(m_work->file(QStringLiteral("again.raw")));
+    SdlSoundOutput sound;
+    qputenv("SDL_AUDIODRIVER", "yok");
+    try {
+        sound.playFile(QStringLiteral("zil1.mp3"));
+        QFAIL("no playback error");
+    } catch (const AppError& error) {
+        QCOMPARE(error.message(), QStringLiteral("Audio target 'yok' not available"));
+    }
+
+    qputenv("SDL_AUDIODRIVER", "disk");
+    sound.playFile(QStringLiteral("zil1.mp3"));
+    QVERIFY(out.peakOfNextStretch() > kAudible);
+}
+
+void SdlSoundOutputTest::lostDeviceIsOpenedAgain() {
+    // Writing to /dev/full fails at the first buffer, which SDL reports as a lost device.
+    qputenv("SDL_DISKAUDIOFILE", "/dev/full");
+    SdlSoundOutput sound;
+    sound.playFile(QStringLiteral("zil1.mp3"));
+    QTest::qWait(300);
+
+    const DiskOutput out(m_work->file(QStringLiteral("back.raw")));
+    sound.playFile(QStringLiteral("zil1.mp3"));
+    QVERIFY(out.peakOfNextStretch() > kAudible);
+}
+
+void SdlSoundOutputTest::leavesTerminationSignalsAlone() {
+    // Ctrl+C and a plain kill must still end the program once a sound has played.
+    struct sigaction previous {};
+    struct sigaction standard {};
+    standard.sa_handler = SIG_DFL;
+    sigaction(SIGINT, &standard, &previous);
+    const DiskOutput out(m_work->file(QStringLiteral("signals.raw")));
+    {
+        SdlSoundOutput sound;
+        sound.playFile(QStringLiteral("zil1.mp3"));
+        struct sigaction now {};
+        sigaction(SIGINT, nullptr, &now);
+        QVERIFY(now.sa_handler == SIG_DFL);
+    }
+    sigaction(SIGINT, &previous, nullptr);
+}
+
+QTEST_GUILESS_MAIN(SdlSoundOutputTest)
+#include "tst_sdl_sound_output.moc"

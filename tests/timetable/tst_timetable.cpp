@@ -1,0 +1,274 @@
+#include "core/AppError.h"
+#include "core/TextBuffer.h"
+#include "support/Fixtures.h"
+#include "timetable/DayTable.h"
+#include "timetable/TimetableFile.h"
+#include "timetable/TimetableView.h"
+
+#include <QAbstractItemModelTester>
+#include <QTest>
+
+using namespace tavren;
+using namespace tavren::test;
+
+namespace {
+
+// The header lines as the writer makes them, in Windows-1254, CR LF.
+const QByteArray kTitle("  Giri\xFE  \xD6\xF0retmen  \xC7\xFDk\xFD\xFE    Zil-1    Zil-2    Zil-3");
+const QByteArray kRule("-------- -------- -------- -------- -------- --------");
+const QByteArray kCrLf("\r\n");
+
+QByteArray lines(const QList<QByteArray>& list, const QByteArray& end = kCrLf) {
+    QByteArray out;
+    for (const QByteArray& l : list)
+        out += l + end;
+    return out;
+}
+
+QList<QByteArray> periods(const QByteArray& first, const QByteArray& rest) {
+    QList<QByteArray> list{first};
+    for (int i = 1; i < 16; ++i)
+        list.append(rest);
+    return list;
+}
+
+const QByteArray kFirst("08:30:00 09:10:00 09:15:00 zil1.mp3 zil2.mp3 zil3.mp3");
+const QByteArray kUnused("00:00:00 00:00:00 00:00:00 zil1.mp3 zil2.mp3 zil3.mp3");
+const QByteArray kFirstSaved("08:30:00,09:10:00,09:15:00,zil1.mp3 zil2.mp3 zil3.mp3");
+const QByteArray kUnusedSaved("00:00:00,00:00:00,00:00:00,zil1.mp3 zil2.mp3 zil3.mp3");
+const QByteArray kEmptySaved("        ,        ,        ,");
+
+} // namespace
+
+class TestTimetable : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void weekdays_data();
+    void weekdays();
+    void fileFormat_data();
+    void fileFormat();
+    void writingEncodingFollowsTheLastLoad();
+    void viewWithoutRows();
+    void saveStopsAtTheFirstFailure();
+    void modelIsSound();
+};
+
+void TestTimetable::weekdays_data() {
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("file");
+    // 2026-12-07 is a Monday.
+    QTest::newRow("Monday") << QDate(2026, 12, 7) << 2 << QStringLiteral("Pazartesi") << 0
+                            << QStringLiteral("P.tesi") << QStringLiteral("txtler/pazartesi.txt");
+    QTest::newRow("Tuesday") << QDate(2026, 12, 8) << 3 << QStringLiteral("Salı") << 1
+                             << QStringLiteral("Salı") << QStringLiteral("txtler/sali.txt");
+    QTest::newRow("Wednesday") << QDate(2026, 12, 9) << 4 << QStringLiteral("Çarşamba") << 2
+                               << QStringLiteral("Çarş.") << QStringLiteral("txtler/carsamba.txt");
+    QTest::newRow("Thursday") << QDate(2026, 12, 10) << 5 << QStringLiteral("Perşembe") << 3
+                              << QStringLiteral("Perş.") << QStringLiteral("txtler/persembe.txt");
+    QTest::newRow("Friday") << QDate(2026, 12, 11) << 6 << QStringLiteral("Cuma") << 4
+                            << QStringLiteral("Cuma") << QStringLiteral("txtler/cuma.txt");
+    QTest::newRow("Saturday") << QDate(2026, 12, 12) << 7 << QStringLiteral("Cumartesi") << 5
+                              << QStringLiteral("C.tesi") << QStringLiteral("txtler/cumartesi.txt");
+    QTest::newRow("Sunday") << QDate(2026, 12, 13) << 1 << QStringLiteral("Pazar") << 6
+                            << QStringLiteral("Pazar") << QStringLiteral("txtler/pazar.txt");
+}
+
+void TestTimetable::weekdays() {
+    QFETCH(QDate, date);
+    QFETCH(int, number);
+    QFETCH(QString, name);
+    QFETCH(int, tab);
+    QFETCH(QString, caption);
+    QFETCH(QString, file);
+    QCOMPARE(weekdayNumber(date), number);
+    const DayInfo& day = dayForDate(date);
+    QCOMPARE(day.weekdayNumber, number);
+    QCOMPARE(day.dayName, name);
+    QCOMPARE(day.tabIndex, tab);
+    QCOMPARE(day.tabCaption, caption);
+    QCOMPARE(day.timetablePath, file);
+    QCOMPARE(dayByName(name), &day);
+}
+
+void TestTimetable::fileFormat_data() {
+    QTest::addColumn<int>("day");
+    QTest::addColumn<QByteArray>("onDisk");
+    QTest::addColumn<QStringList>("row0");
+    QTest::addColumn<QStringList>("row15");
+    QTest::addColumn<QByteArray>("saved");
+
+    const QStringList first{QStringLiteral("08:30:00"), QStringLiteral("09:10:00"),
+                            QStringLiteral("09:15:00")};
+    const QStringList unused(3, QStringLiteral("00:00:00"));
+    const QStringList empty(3, QString());
+    const QByteArray savedComplete =
+        lines(QList<QByteArray>{kTitle, kRule} + periods(kFirstSaved, kUnusedSaved));
+
+    QTest::newRow("complete file, blanks between fields")
+        << 0 << lines(QList<QByteArray>{kTitle, kRule} + periods(kFirst, kUnused)) << first
+        << unused << savedComplete;
+    QTest::newRow("complete file saved again is unchanged")
+        << 0 << savedComplete << first << unused << savedComplete;
+    QTest::newRow("26-character lines, no sound names")
+        << 0 << lines(QList<QByteArray>{kTitle, kRule} + periods(kFirst.left(26), kUnused.left(26)))
+        << first << unused
+        << lines(QList<QByteArray>{kTitle, kRule} +
+                 periods(kFirstSaved.left(27), kUnusedSaved.left(27)));
+    QTest::newRow("LF line ends")
+        << 0 << lines(QList<QByteArray>{kTitle, kRule} + periods(kFirst, kUnused), "\n") << first
+        << unused << savedComplete;
+    QTest::newRow("CR line ends")
+        << 0 << lines(QList<QByteArray>{kTitle, kRule} + periods(kFirst, kUnused), "\r") << first
+        << unused << savedComplete;
+    QTest::newRow("fewer than 18 lines")
+        << 0 << lines({kTitle, kRule, kFirst}) << first << empty
+        << lines(QList<QByteArray>{kTitle, kRule} + periods(kFirstSaved, kEmptySaved));
+    QTest::newRow("more than 18 lines")
+        << 0
+        << lines(QList<QByteArray>{kTitle, kRule} + periods(kFirst, kUnused) +
+                 QList<QByteArray>{"23:00:00 23:00:00 23:00:00 extra.mp3"})
+        << first << unused << savedComplete;
+    QTest::newRow("short cell padded so later fields keep their place")
+        << 0 << lines(QList<QByteArray>{kTitle, kRule} + periods("08:30:00,09:10", kUnused))
+        << QStringList{QStringLiteral("08:30:00"), QStringLiteral("09:10"), QString()} << unused
+        << lines(QList<QByteArray>{kTitle, kRule} +
+                 periods("08:30:00,09:10   ,        ,", kUnusedSaved));
+    QTest::newRow("Wednesday's title line has 52 characters")
+        << 2 << lines(QList<QByteArray>{kTitle, kRule} + periods(kFirst, kUnused)) << first
+        << unused
+        << lines(QList<QByteArray>{kTitle + ' ', kRule} + periods(kFirstSaved, kUnusedSaved));
+    QTest::newRow("UTF-8 file keeps its mark")
+        << 0
+        << QByteArray("\xEF\xBB\xBF") +
+               lines(QList<QByteArray>{QStringLiteral("  Giriş").toUtf8(), kRule} +
+                     periods(kFirst, kUnused))
+        << first << unused << QByteArray("\xEF\xBB\xBF") + decodeText(savedComplete).toUtf8();
+    QTest::newRow("UTF-16 LE") << 0
+                               << encodeText(decodeText(lines(QList<QByteArray>{kTitle, kRule} +
+                                                              periods(kFirst, kUnused))),
+                                             TextEncoding::Utf16LE)
+                               << first << unused
+                               << encodeText(decodeText(savedComplete), TextEncoding::Utf16LE);
+    QTest::newRow("UTF-16 BE") << 0
+                               << encodeText(decodeText(lines(QList<QByteArray>{kTitle, kRule} +
+                                                              periods(kFirst, kUnused))),
+                                             TextEncoding::Utf16BE)
+                               << first << unused
+                               << encodeText(decodeText(savedComplete), TextEncoding::Utf16BE);
+}
+
+void TestTimetable::fileFormat() {
+    QFETCH(int, day);
+    QFETCH(QByteArray, onDisk);
+    QFETCH(QStringList, row0);
+    QFETCH(QStringList, row15);
+    QFETCH(QByteArray, saved);
+
+    WorkDir dir;
+    const DayInfo& info = dayTable()[static_cast<std::size_t>(day)];
+    dir.write(info.timetablePath, onDisk);
+    TimetableView view;
+    TextBuffer loadBuffer;
+    TextBuffer previousBuffer;
+    loadTimetable(info, view, loadBuffer);
+
+    QCOMPARE(view.rowCount(), 16);
+    for (int column = 0; column < 3; ++column) {
+        QCOMPARE(view.cellText(0, column), row0.at(column));
+        QCOMPARE(view.cellText(15, column), row15.at(column));
+    }
+    saveTimetable(info, view, loadBuffer, previousBuffer);
+    QCOMPARE(dir.read(info.timetablePath), saved);
+}
+
+void TestTimetable::writingEncodingFollowsTheLastLoad() {
+    // All seven files are written in the encoding of the last file loaded, Sunday's.
+    WorkDir dir;
+    const QByteArray plain = lines(QList<QByteArray>{kTitle, kRule} + periods(kFirst, kUnused));
+    for (const DayInfo& day : dayTable())
+        dir.write(day.timetablePath, day.tabIndex == 6 ? "\xEF\xBB\xBF" + plain : plain);
+
+    std::array<TimetableView, 7> views;
+    TextBuffer loadBuffer;
+    TextBuffer previousBuffer;
+    for (const DayInfo& day : dayTable())
+        loadTimetable(day, views[static_cast<std::size_t>(day.tabIndex)], loadBuffer);
+    for (const DayInfo& day : dayTable())
+        saveTimetable(day, views[static_cast<std::size_t>(day.tabIndex)], loadBuffer,
+                      previousBuffer);
+
+    for (const DayInfo& day : dayTable()) {
+        const QByteArray bytes = dir.read(day.timetablePath);
+        QVERIFY2(bytes.startsWith("\xEF\xBB\xBF  Giri\xC5\x9F"), qPrintable(day.timetablePath));
+        QVERIFY(bytes.contains("08:30:00,09:10:00,09:15:00,zil1.mp3 zil2.mp3 zil3.mp3\r\n"));
+    }
+}
+
+void TestTimetable::viewWithoutRows() {
+    // A day whose file could not be read keeps no rows; saving it fails before anything is
+    // written, so the unread file is never overwritten.
+    WorkDir dir;
+    const DayInfo& monday = dayTable()[0];
+    const QByteArray original("\x01 not a timetable");
+    dir.write(monday.timetablePath, original);
+    TimetableView view;
+    TextBuffer loadBuffer;
+    TextBuffer previousBuffer;
+    QCOMPARE(view.rowCount(), 0);
+    QVERIFY_THROWS_EXCEPTION(AppError, view.cellText(0, 0));
+    try {
+        saveTimetable(monday, view, loadBuffer, previousBuffer);
+        QFAIL("saving a view without rows must fail");
+    } catch (const AppError& error) {
+        QCOMPARE(error.message(), QStringLiteral("RecordIndex out of range"));
+    }
+    QCOMPARE(dir.read(monday.timetablePath), original);
+}
+
+void TestTimetable::saveStopsAtTheFirstFailure() {
+    WorkDir dir;
+    const QByteArray original = lines(QList<QByteArray>{kTitle, kRule} + periods(kFirst, kUnused));
+    for (const DayInfo& day : dayTable())
+        dir.write(day.timetablePath, original);
+    std::array<TimetableView, 7> views;
+    TextBuffer loadBuffer;
+    TextBuffer previousBuffer;
+    for (const DayInfo& day : dayTable())
+        loadTimetable(day, views[static_cast<std::size_t>(day.tabIndex)], loadBuffer);
+    dir.setReadOnly(QStringLiteral("txtler/carsamba.txt"), true);
+
+    QString failure;
+    try {
+        for (const DayInfo& day : dayTable())
+            saveTimetable(day, views[static_cast<std::size_t>(day.tabIndex)], loadBuffer,
+                          previousBuffer);
+    } catch (const AppError& error) {
+        failure = error.message();
+    }
+    QVERIFY2(failure.startsWith(QStringLiteral("Cannot create file \"%1\". ")
+                                    .arg(dir.file(QStringLiteral("txtler/carsamba.txt")))),
+             qPrintable(failure));
+    for (const DayInfo& day : dayTable()) {
+        const bool rewritten = day.tabIndex < 2;
+        QCOMPARE(dir.read(day.timetablePath) != original, rewritten);
+    }
+}
+
+void TestTimetable::modelIsSound() {
+    TimetableView view;
+    QAbstractItemModelTester tester(view.model(),
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
+    view.beginUpdate();
+    view.setRowCount(16);
+    view.setCellText(3, 2, QStringLiteral("10:40:00"));
+    view.endUpdate();
+    view.setCellText(3, 1, QStringLiteral("10:02:00"));
+    QCOMPARE(view.model()->data(view.model()->index(3, 2)).toString(), QStringLiteral("10:40:00"));
+}
+
+QTEST_MAIN(TestTimetable)
+#include "tst_timetable.moc"
