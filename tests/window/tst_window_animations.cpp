@@ -215,4 +215,4 @@ void WindowAnimationsTest::animationsRunOnlyWhileOnScreen() {
 }
 
 QTEST_MAIN(WindowAnimationsTest)
-#include "WindowAnimationsTest.moc"
+#include "tst_window_animations.moc"

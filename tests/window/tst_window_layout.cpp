@@ -453,4 +453,4 @@ void WindowLayoutTest::linkLabelIsUnderlined() {
 }
 
 QTEST_MAIN(WindowLayoutTest)
-#include "WindowLayoutTest.moc"
+#include "tst_window_layout.moc"

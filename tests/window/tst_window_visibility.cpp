@@ -330,4 +330,4 @@ void WindowVisibilityTest::linkOpensThePublishersPage() {
 }
 
 QTEST_MAIN(WindowVisibilityTest)
-#include "WindowVisibilityTest.moc"
+#include "tst_window_visibility.moc"
