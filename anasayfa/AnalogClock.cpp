@@ -2,6 +2,7 @@
 
 #include "anasayfa/OnScreenTimer.h"
 #include "anasayfa/WindowFonts.h"
+#include "bells/SecondTimer.h"
 #include "core/Clock.h"
 
 #include <QPainter>
@@ -28,7 +29,9 @@ void turnTo(QPainter& painter, double degrees) {
 AnalogClock::AnalogClock(const Clock& clock, QWidget* parent)
     : QWidget(parent)
     , m_clock(clock)
-    , m_timer(new OnScreenTimer(this, 1000 / kLooksPerSecond, [this] { look(); })) {}
+    , m_timer(new OnScreenTimer(
+          this, [this] { return SecondTimer::delayToNextTick(m_clock.now().time().msec()); },
+          [this] { look(); })) {}
 
 bool AnalogClock::isRunning() const {
     return m_timer->isRunning();

@@ -12,13 +12,13 @@ class OnScreenTimer;
 
 // The analogue clock: a face with the numerals 1 to 12 and three hands that follow the program's
 // clock, drawn over a transparent background in a square of 250 by 250 scaled to fit the widget
-// without distortion. It looks at the clock six times a second while it is on screen and paints
+// without distortion. While it is on screen it looks at the clock a few milliseconds after every
+// second begins, when a hand may have moved, and paints
 // again only when a hand has moved; the face is drawn once per size and kept.
 class AnalogClock : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kDrawingSize = 250;
-    static constexpr int kLooksPerSecond = 6;
 
     explicit AnalogClock(const Clock& clock, QWidget* parent = nullptr);
 

@@ -61,7 +61,8 @@ const std::array<WaveLayer, 3>& waveLayers() {
 
 Banner::Banner(QWidget* parent)
     : QWidget(parent)
-    , m_timer(new OnScreenTimer(this, 1000 / kFramesPerSecond, [this] { advance(); }))
+    , m_timer(new OnScreenTimer(
+          this, [] { return 1000 / kFramesPerSecond; }, [this] { advance(); }))
     , m_upperWave(waveBand(0, 9, 3))
     , m_lowerWave(waveBand(kDrawingHeight, 64, 4)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -100,6 +101,7 @@ bool Banner::isRunning() const {
 
 void Banner::resizeEvent(QResizeEvent*) {
     m_waveStrips = {};
+    m_frameCache = {};
 }
 
 void Banner::drawWaveStrips() {
@@ -123,9 +125,20 @@ void Banner::drawWaveStrips() {
 }
 
 void Banner::paintEvent(QPaintEvent*) {
+    QPixmap& picture = m_frameCache[static_cast<std::size_t>(m_frame)];
+    if (picture.isNull())
+        picture = renderFrame();
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, picture);
+}
+
+QPixmap Banner::renderFrame() {
     if (m_waveStrips[0].isNull())
         drawWaveStrips();
-    QPainter painter(this);
+    const qreal ratio = devicePixelRatioF();
+    QPixmap picture(size() * ratio);
+    picture.setDevicePixelRatio(ratio);
+    QPainter painter(&picture);
     painter.fillRect(rect(), Qt::white);
     const QRectF area = drawingRect();
     painter.setClipRect(area);
@@ -141,6 +154,7 @@ void Banner::paintEvent(QPaintEvent*) {
     painter.scale(scale, scale);
     painter.setRenderHint(QPainter::Antialiasing);
     drawFrame(painter);
+    return picture;
 }
 
 void Banner::drawFrame(QPainter& painter) const {

@@ -40,6 +40,8 @@ protected:
 
 private:
     void drawWaveStrips();
+    // The picture of the current frame at the widget's size.
+    QPixmap renderFrame();
     // Draws what moves over the waves: the dots, the rings and the bell.
     void drawFrame(QPainter& painter) const;
 
@@ -50,6 +52,9 @@ private:
     QPainterPath m_bell;
     QBrush m_bronze;
     std::array<QPixmap, 3> m_waveStrips;
+    // Every frame is drawn once per size and then only copied: the loop repeats all day, and
+    // copying a picture costs a fraction of drawing its shapes again (about 12 MB in all).
+    std::array<QPixmap, kFrameCount> m_frameCache;
 };
 
 } // namespace tavren

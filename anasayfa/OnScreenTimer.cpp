@@ -6,10 +6,11 @@
 
 namespace tavren {
 
-OnScreenTimer::OnScreenTimer(QWidget* widget, int intervalMs, std::function<void()> tick)
+OnScreenTimer::OnScreenTimer(QWidget* widget, std::function<int()> delayToNextTick,
+                             std::function<void()> tick)
     : QObject(widget)
     , m_widget(widget)
-    , m_intervalMs(intervalMs)
+    , m_delayToNextTick(std::move(delayToNextTick))
     , m_tick(std::move(tick)) {
     widget->installEventFilter(this);
     watchWindow();
@@ -45,9 +46,10 @@ bool OnScreenTimer::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void OnScreenTimer::timerEvent(QTimerEvent* event) {
-    if (event->timerId() == m_timer.timerId())
+    if (event->timerId() == m_timer.timerId()) {
+        m_timer.start(m_delayToNextTick(), this);
         m_tick();
-    else
+    } else
         QObject::timerEvent(event);
 }
 
@@ -56,7 +58,7 @@ void OnScreenTimer::startOrStop() {
     if (onScreen == m_timer.isActive())
         return;
     if (onScreen) {
-        m_timer.start(m_intervalMs, this);
+        m_timer.start(m_delayToNextTick(), this);
         m_tick();
     } else {
         m_timer.stop();

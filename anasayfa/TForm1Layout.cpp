@@ -309,6 +309,10 @@ void TForm1::buildLayout() {
     hasNotificationArea = [] {
         return QSystemTrayIcon::isSystemTrayAvailable();
     };
+
+    // The window opens with the announcement list in focus rather than a text box: a caret
+    // blinking all day in the date box would only cost time.
+    ListBox1->setFocus();
 }
 
 } // namespace tavren

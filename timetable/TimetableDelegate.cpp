@@ -10,24 +10,32 @@ namespace tavren {
 
 void TimetableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const {
-    QStyleOptionViewItem cell(option);
-    initStyleOption(&cell, index);
-    cell.state &= ~QStyle::State_Selected;
-    cell.displayAlignment = Qt::AlignCenter;
-
+    // Today's grid is drawn again every second, all day: a cell is drawn with a few plain calls
+    // rather than the style's general item drawing, which costs several times as much. A
+    // selected cell is not drawn inverted; the focus rectangle stays.
     CellStyle colours;
     if (m_hook)
         m_hook(index.row(), index.column(), colours);
-    if (colours.background.isValid())
-        cell.backgroundBrush = colours.background;
-    if (colours.text.isValid())
-        cell.palette.setColor(QPalette::Text, colours.text);
+    const QColor background =
+        colours.background.isValid() ? colours.background : option.palette.color(QPalette::Base);
+    const QColor text =
+        colours.text.isValid() ? colours.text : option.palette.color(QPalette::Text);
 
-    // Drawn through the style directly: QStyledItemDelegate::paint would prepare the option
-    // again from the model and lose the colours chosen above.
-    const QWidget* widget = cell.widget;
-    QStyle* style = widget ? widget->style() : QApplication::style();
-    style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+    painter->save();
+    painter->fillRect(option.rect, background);
+    painter->setPen(text);
+    painter->setFont(option.font);
+    painter->drawText(option.rect, Qt::AlignCenter, index.data(Qt::DisplayRole).toString());
+    painter->restore();
+
+    if (option.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(option);
+        focus.backgroundColor = background;
+        const QWidget* widget = option.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
+    }
 }
 
 QWidget* TimetableDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
