@@ -44,7 +44,9 @@ void TForm1::FormCreate() {
     Edit1->setText(timeText(m_services.clock.now().time()));
 
     // Each loading step stands on its own: a missing file of one never keeps the others, and
-    // above all the bells, from loading.
+    // above all the bells, from loading. Failures are shown once everything has loaded, so that
+    // an error dialog nobody answers on an unattended morning does not hold the bells back.
+    const ErrorGuard::Delay loadingFailures(m_guard);
     guarded([this] { loadDailyTextAtStart(); });
     loadTimetables();
     guarded([this] { fillAnnouncementList(); });

@@ -38,8 +38,11 @@ void TForm1::Timer1Timer() {
 }
 
 void TForm1::ringSeconds(const QList<QDateTime>& seconds) {
+    // A failing bell of a skipped second must not cost the bells of the seconds after it: a
+    // failure ends the ringing of its own second only, and is shown once all have rung.
+    const ErrorGuard::Delay ringingFailures(m_guard);
     for (const QDateTime& second : seconds)
-        ringSecond(second);
+        guarded([&] { ringSecond(second); });
 }
 
 void TForm1::ringSecond(const QDateTime& second) {

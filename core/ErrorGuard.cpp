@@ -28,11 +28,33 @@ void ErrorGuard::report(const QString& message) noexcept {
     oneLine.replace(QLatin1Char('\r'), QLatin1Char(' '))
         .replace(QLatin1Char('\n'), QLatin1Char(' '));
     qCWarning(lcError).noquote() << oneLine;
+    if (m_delay)
+        m_delay->m_held.append(text);
+    else
+        show(text);
+}
+
+void ErrorGuard::show(const QString& text) noexcept {
     try {
         m_reporter.showError(text);
     } catch (...) {
         // A reporter that fails itself must not take the running program down with it.
     }
+}
+
+ErrorGuard::Delay::Delay(ErrorGuard& guard)
+    : m_guard(guard)
+    , m_outer(guard.m_delay) {
+    guard.m_delay = this;
+}
+
+ErrorGuard::Delay::~Delay() {
+    // Step aside first: a dialog shown below runs the event loop, and what fails there is the
+    // business of the delays around this one.
+    if (m_guard.m_delay == this)
+        m_guard.m_delay = m_outer;
+    for (const QString& text : m_held)
+        m_guard.show(text);
 }
 
 } // namespace tavren

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace tavren {
@@ -22,8 +23,29 @@ public:
     void run(const std::function<void()>& handler) noexcept;
     void report(const QString& message) noexcept;
 
+    // While a Delay lives, failures are logged at once but shown only when it ends, in the
+    // order they came: a modal error dialog must not hold up the steps that follow the failing
+    // one (the loading of the other days at start-up, the other bells of a late tick). Delays
+    // may nest, also through the event loop that a shown dialog runs.
+    class Delay {
+    public:
+        explicit Delay(ErrorGuard& guard);
+        ~Delay();
+        Delay(const Delay&) = delete;
+        Delay& operator=(const Delay&) = delete;
+
+    private:
+        friend class ErrorGuard;
+        ErrorGuard& m_guard;
+        Delay* m_outer;
+        QStringList m_held;
+    };
+
 private:
+    void show(const QString& text) noexcept;
+
     ErrorReporter& m_reporter;
+    Delay* m_delay = nullptr;
 };
 
 } // namespace tavren

@@ -5,6 +5,7 @@
 #include "timetable/TimetableView.h"
 
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTabWidget>
 #include <QTest>
 #include <cerrno>
@@ -19,6 +20,7 @@ private Q_SLOTS:
     void startsOnEachWeekday_data();
     void startsOnEachWeekday();
     void missingTimetableLeavesTheOtherDaysLoaded();
+    void startUpErrorIsShownAfterEverythingLoaded();
     void secondInstanceIsRefused();
     void shutdownRemovesTheMark();
     void caption();
@@ -81,6 +83,26 @@ void TestStartup::missingTimetableLeavesTheOtherDaysLoaded() {
                              .arg(school.file(QStringLiteral("txtler/carsamba.txt")),
                                   QString::fromLocal8Bit(std::strerror(ENOENT)))});
     QCOMPARE(form.cxGrid7TableView7->cellText(0, 0), QStringLiteral("00:00:00"));
+}
+
+void TestStartup::startUpErrorIsShownAfterEverythingLoaded() {
+    // On an unattended morning nobody answers the dialog: the bells must be loaded before it.
+    WorkDir school;
+    school.copySampleSchool();
+    school.remove(QStringLiteral("yevm/7.rtf"));
+    FormHarness harness(QDateTime(QDate(2026, 12, 7), QTime(7, 0)));
+    int loadedDays = 0;
+    int announcements = 0;
+    harness.errors.onShow = [&](const QString&) {
+        for (const DayInfo& day : dayTable())
+            loadedDays += harness.form().view(day)->rowCount() == 16 ? 1 : 0;
+        announcements = harness.form().ListBox1->count();
+    };
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Cannot open file")));
+    harness.start();
+    QCOMPARE(harness.errors.shown.size(), 1);
+    QCOMPARE(loadedDays, 7);
+    QCOMPARE(announcements, 4);
 }
 
 void TestStartup::secondInstanceIsRefused() {

@@ -50,6 +50,7 @@ private Q_SLOTS:
     void skippedSecondBeforeMidnightRingsOnItsOwnDay();
     void newDayRingsBeforeTheDayBoxFollows();
     void failedBellAbandonsTheRestOfTheTick();
+    void failedSkippedBellKeepsTheLaterSecondsBells();
     void missingFileAtRingingIsReported();
     void viewWithoutRowsRingsNothing();
 
@@ -224,6 +225,23 @@ void BellFormTest::failedBellAbandonsTheRestOfTheTick() {
     m_harness->tickAt(at(kMonday, "08:20:01"));
     QCOMPARE(m_harness->sound.calls.size(), 2);
     QCOMPARE(m_harness->errors.shown.size(), 1);
+}
+
+void BellFormTest::failedSkippedBellKeepsTheLaterSecondsBells() {
+    startOn(at(kMonday, "08:19:58"));
+    m_harness->tickAt(at(kMonday, "08:19:59"));
+    viewOf(0).setCellText(1, 0, QStringLiteral("08:20:01"));
+    m_harness->sound.failing.insert(QStringLiteral("mars.mp3"));
+    qsizetype playedWhenShown = -1;
+    m_harness->errors.onShow = [&](const QString&) {
+        playedWhenShown = m_harness->sound.calls.size();
+    };
+    m_harness->tickAt(at(kMonday, "08:20:01"));
+    QCOMPARE(m_harness->sound.calls,
+             QStringList({QStringLiteral("play:mars.mp3"), QStringLiteral("play:zil1.mp3")}));
+    QCOMPARE(m_harness->errors.shown, QStringList{u"cannot open mars.mp3."_s});
+    // The dialog comes once every due bell has been started.
+    QCOMPARE(playedWhenShown, 2);
 }
 
 void BellFormTest::missingFileAtRingingIsReported() {

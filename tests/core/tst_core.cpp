@@ -20,6 +20,7 @@ private Q_SLOTS:
     void fullStopRule_data();
     void fullStopRule();
     void guardShowsAndCarriesOn();
+    void delayedFailuresAreShownWhenTheDelayEnds();
     void loadDetectsEncodingAndLineEnds_data();
     void loadDetectsEncodingAndLineEnds();
     void lineBeyondTheEndIsEmpty();
@@ -68,6 +69,30 @@ void TestCore::guardShowsAndCarriesOn() {
     guard.run([&] { ++stepsDone; });
     QCOMPARE(stepsDone, 2);
     QCOMPARE(reporter.shown, QStringList{QStringLiteral("Cannot open file \"x\". y.")});
+}
+
+void TestCore::delayedFailuresAreShownWhenTheDelayEnds() {
+    RecordingErrorReporter reporter;
+    ErrorGuard guard(reporter);
+    QTest::ignoreMessage(QtWarningMsg, "first.");
+    QTest::ignoreMessage(QtWarningMsg, "inner.");
+    QTest::ignoreMessage(QtWarningMsg, "second.");
+    QTest::ignoreMessage(QtWarningMsg, "after.");
+    {
+        const ErrorGuard::Delay outer(guard);
+        guard.run([] { throw AppError(QStringLiteral("first")); });
+        {
+            const ErrorGuard::Delay inner(guard);
+            guard.run([] { throw AppError(QStringLiteral("inner")); });
+        }
+        QCOMPARE(reporter.shown, QStringList{QStringLiteral("inner.")});
+        guard.run([] { throw AppError(QStringLiteral("second")); });
+        QCOMPARE(reporter.shown.size(), 1);
+    }
+    QCOMPARE(reporter.shown, (QStringList{QStringLiteral("inner."), QStringLiteral("first."),
+                                          QStringLiteral("second.")}));
+    guard.run([] { throw AppError(QStringLiteral("after")); });
+    QCOMPARE(reporter.shown.last(), QStringLiteral("after."));
 }
 
 void TestCore::loadDetectsEncodingAndLineEnds_data() {

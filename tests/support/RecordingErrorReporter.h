@@ -4,14 +4,21 @@
 #include "core/ErrorReporter.h"
 
 #include <QStringList>
+#include <functional>
 
 namespace tavren::test {
 
 // Records what would have been shown in the error dialog.
 class RecordingErrorReporter : public ErrorReporter {
 public:
-    void showError(const QString& text) override { shown.append(text); }
+    void showError(const QString& text) override {
+        shown.append(text);
+        if (onShow)
+            onShow(text);
+    }
     QStringList shown;
+    // Runs while the dialog would be open: what the program has done by then.
+    std::function<void(const QString&)> onShow;
 };
 
 // Records the single-instance warning instead of showing it.
