@@ -32,6 +32,9 @@ void TimetableView::setEditingEnabled(bool on) {
             closePersistentEditor(currentIndex());
     }
     m_model.setEditable(on);
+    // Drawn again at once, so that the drawing hook switches the selection mode before the
+    // user's next click rather than because of it.
+    refresh();
 }
 
 void TimetableView::setSingleCellSelection(bool on) {

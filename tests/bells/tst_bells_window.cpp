@@ -312,6 +312,7 @@ void BellFormTest::todaysViewIsRefreshedUnlessBeingEdited() {
     QCOMPARE(form.Label77->text(), QStringLiteral("00:39:58"));
 
     viewOf(0).setEditingEnabled(true);
+    QCoreApplication::processEvents();
     m_harness->tickAt(at(kMonday, "08:20:11"));
     QCoreApplication::processEvents();
     QCOMPARE(form.Label77->text(), QStringLiteral("00:39:58"));

@@ -77,6 +77,7 @@ class EditingWindowTest : public QObject {
 private Q_SLOTS:
     void unlockOnlyChangesTheState();
     void editedBellRingsBeforeSaving();
+    void singleClickAfterUnlockingEditsTheClickedCell();
     void savedEditReachesTheDayFile();
     void saveWhileLockedRewritesAllSeven();
     void highlightingResumesAfterSave();
@@ -127,6 +128,32 @@ void EditingWindowTest::editedBellRingsBeforeSaving() {
     QCOMPARE(harness.sound.played, QStringList{QStringLiteral("mars.mp3")});
     QCOMPARE(dir.read(monday().timetablePath), before);
     QCOMPARE(harness.errors.shown, QStringList());
+}
+
+void EditingWindowTest::singleClickAfterUnlockingEditsTheClickedCell() {
+    WorkDir dir;
+    dir.copySampleSchool();
+    FormHarness harness(mondayAt(10, 10));
+    TForm1& form = harness.start();
+    QVERIFY(harness.showActive());
+    TimetableView& today = *form.cxGrid1TableView1;
+
+    // Period 5's exit bell (12:20:00) is picked with one click after unlocking, then typed over.
+    QTest::mouseClick(form.BitBtn9, Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&] { return today.singleCellSelection(); }, 2000));
+    QTest::mouseClick(today.viewport(), Qt::LeftButton, {},
+                      today.visualRect(today.model()->index(4, 2)).center());
+    QTest::qWait(50);
+    QCOMPARE(today.currentIndex(), today.model()->index(4, 2));
+    QTest::keyClick(&today, Qt::Key_F2);
+    auto* editor = qobject_cast<QTimeEdit*>(today.indexWidget(today.currentIndex()));
+    QVERIFY(editor);
+    typeDigits(*editor, QStringLiteral("122500"));
+    QTest::mouseClick(today.viewport(), Qt::LeftButton, {},
+                      today.visualRect(today.model()->index(9, 1)).center());
+
+    QCOMPARE(today.cellText(4, 2), QStringLiteral("12:25:00"));
+    QCOMPARE(today.cellText(4, 0), QStringLiteral("11:40:00"));
 }
 
 void EditingWindowTest::savedEditReachesTheDayFile() {
