@@ -30,12 +30,16 @@ TForm1::~TForm1() {
 void TForm1::FormCreate() {
     const QString instanceName = instanceNameFor(m_services.executablePath);
     if (m_services.instances.isRunning(instanceName)) {
-        m_services.messages.warning(QStringLiteral("Warning"),
-                                    QStringLiteral("Bu program çalışıyor durumda gözüküyor! "));
-        m_services.exitProcess(0);
+        refuseSecondInstance();
         return;
     }
     InstanceAtom = m_services.instances.add(instanceName);
+    // Two starts at the same moment both find no mark; the one that cannot leave its own
+    // because the other's is there now gives way too, so that no bell rings twice.
+    if (!InstanceAtom && m_services.instances.isRunning(instanceName)) {
+        refuseSecondInstance();
+        return;
+    }
 
     resize(kOuterWidth, kOuterHeight);
     selectToday();
@@ -50,6 +54,12 @@ void TForm1::FormCreate() {
     guarded([this] { loadDailyTextAtStart(); });
     loadTimetables();
     guarded([this] { fillAnnouncementList(); });
+}
+
+void TForm1::refuseSecondInstance() {
+    m_services.messages.warning(QStringLiteral("Warning"),
+                                QStringLiteral("Bu program çalışıyor durumda gözüküyor! "));
+    m_services.exitProcess(0);
 }
 
 void TForm1::FormDestroy() {

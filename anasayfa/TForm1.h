@@ -202,6 +202,7 @@ private:
     void guarded(const std::function<void()>& handler) { m_guard.run(handler); }
 
     // Start-up steps.
+    void refuseSecondInstance();
     void selectToday();
     void loadDailyTextAtStart();
     void loadTimetables();

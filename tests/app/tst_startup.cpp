@@ -21,6 +21,7 @@ private Q_SLOTS:
     void startsOnEachWeekday();
     void missingTimetableLeavesTheOtherDaysLoaded();
     void startUpErrorIsShownAfterEverythingLoaded();
+    void secondInstanceIsRefused_data();
     void secondInstanceIsRefused();
     void shutdownRemovesTheMark();
     void caption();
@@ -105,11 +106,21 @@ void TestStartup::startUpErrorIsShownAfterEverythingLoaded() {
     QCOMPARE(announcements, 4);
 }
 
+void TestStartup::secondInstanceIsRefused_data() {
+    QTest::addColumn<bool>("atTheSameMoment");
+    QTest::newRow("already running") << false;
+    QTest::newRow("started at the same moment") << true;
+}
+
 void TestStartup::secondInstanceIsRefused() {
     WorkDir school;
     school.copySampleSchool();
     FormHarness harness(QDateTime(QDate(2026, 12, 7), QTime(8, 0)));
-    harness.instances.names.insert(QStringLiteral("/opt/tavren/tavren.exe"));
+    QFETCH(bool, atTheSameMoment);
+    if (atTheSameMoment)
+        harness.instances.otherStartsFirst = true;
+    else
+        harness.instances.names.insert(QStringLiteral("/opt/tavren/tavren.exe"));
     TForm1& form = harness.start();
 
     QCOMPARE(harness.messages.warnings,

@@ -11,6 +11,11 @@ class FakeInstanceGuard : public InstanceGuard {
 public:
     bool isRunning(const QString& name) override { return names.contains(name.toLower()); }
     bool add(const QString& name) override {
+        if (otherStartsFirst) {
+            // Another instance leaves its mark between this one's look and its own mark.
+            names.insert(name.toLower());
+            return false;
+        }
         mine = name.toLower();
         names.insert(mine);
         return true;
@@ -21,6 +26,7 @@ public:
     }
 
     QSet<QString> names;
+    bool otherStartsFirst = false;
     QString mine;
 };
 
