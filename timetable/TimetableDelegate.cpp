@@ -2,7 +2,7 @@
 
 #include "timetable/TimeEntry.h"
 
-#include <QApplication>
+#include <QAbstractItemView>
 #include <QPainter>
 #include <QTimeEdit>
 
@@ -28,13 +28,18 @@ void TimetableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     painter->drawText(option.rect, Qt::AlignCenter, index.data(Qt::DisplayRole).toString());
     painter->restore();
 
-    if (option.state & QStyle::State_HasFocus) {
-        QStyleOptionFocusRect focus;
-        focus.QStyleOption::operator=(option);
-        focus.backgroundColor = background;
-        const QWidget* widget = option.widget;
-        QStyle* style = widget ? widget->style() : QApplication::style();
-        style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
+    // The focus rectangle stays on the current cell, also when the grid has lost the focus,
+    // so that the user still sees where they were. It is drawn here, dotted in the text's
+    // colour, because styles show theirs only while keys move the focus.
+    const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+    const bool current =
+        view ? view->currentIndex() == index : bool(option.state & QStyle::State_HasFocus);
+    if (current) {
+        painter->save();
+        painter->setPen(QPen(text, 1, Qt::DotLine));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(option.rect.adjusted(1, 1, -2, -2));
+        painter->restore();
     }
 }
 

@@ -6,6 +6,7 @@
 #include "timetable/TimetableView.h"
 
 #include <QAbstractItemModelTester>
+#include <QLineEdit>
 #include <QTest>
 
 using namespace tavren;
@@ -51,6 +52,7 @@ private Q_SLOTS:
     void viewWithoutRows();
     void saveStopsAtTheFirstFailure();
     void modelIsSound();
+    void currentCellKeepsItsFrameWithoutFocus();
 };
 
 void TestTimetable::weekdays_data() {
@@ -268,6 +270,28 @@ void TestTimetable::modelIsSound() {
     view.endUpdate();
     view.setCellText(3, 1, QStringLiteral("10:02:00"));
     QCOMPARE(view.model()->data(view.model()->index(3, 2)).toString(), QStringLiteral("10:40:00"));
+}
+
+void TestTimetable::currentCellKeepsItsFrameWithoutFocus() {
+    QWidget window;
+    TimetableView view(&window);
+    view.setGeometry(0, 0, 264, 290);
+    view.setRowCount(16);
+    for (int row = 0; row < 16; ++row)
+        view.setCellText(row, 1, QStringLiteral("10:00:00"));
+    view.setCurrentIndex(view.model()->index(2, 1));
+    QLineEdit elsewhere(&window);
+    elsewhere.setGeometry(0, 300, 100, 20);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    elsewhere.setFocus();
+    QVERIFY(QTest::qWaitFor([&] { return elsewhere.hasFocus(); }));
+    QVERIFY(!view.hasFocus());
+
+    const QImage image = view.viewport()->grab().toImage();
+    const QRect current = view.visualRect(view.model()->index(2, 1));
+    const QRect other = view.visualRect(view.model()->index(5, 1));
+    QVERIFY(image.copy(current) != image.copy(other));
 }
 
 QTEST_MAIN(TestTimetable)
