@@ -8,6 +8,15 @@
 
 namespace tavren {
 
+QItemSelectionModel::SelectionFlags TiledListBox::selectionCommand(const QModelIndex& index,
+                                                                   const QEvent* event) const {
+    const QItemSelectionModel::SelectionFlags flags = QListWidget::selectionCommand(index, event);
+    if (flags.testAnyFlags(QItemSelectionModel::Deselect | QItemSelectionModel::Toggle) &&
+        selectionModel()->isSelected(index))
+        return QItemSelectionModel::NoUpdate;
+    return flags;
+}
+
 TiledListBox::TiledListBox(QWidget* parent)
     : QListWidget(parent) {
     // A plain box as wide as the whole border keeps the list and its scroll bars inside it;

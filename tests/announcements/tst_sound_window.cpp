@@ -162,6 +162,13 @@ void SoundWindowTest::anonsEtPlaysTheSelectedAnnouncement() {
     QCOMPARE(harness.sound.calls,
              (QStringList{QStringLiteral("stop"), QStringLiteral("play:anonslar/Tören.mp3")}));
     QCOMPARE(harness.errors.shown, QStringList());
+
+    // Ctrl+click on the selected item does not leave the list without a selection.
+    const QRect selected = form.ListBox1->visualItemRect(form.ListBox1->item(2));
+    QTest::mouseClick(form.ListBox1->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      selected.center());
+    QCOMPARE(form.ListBox1->selectedItems().size(), 1);
+    QCOMPARE(form.ListBox1->currentRow(), 2);
 }
 
 void SoundWindowTest::missingBellShowsTheErrorAfterStopping() {
