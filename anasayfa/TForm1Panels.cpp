@@ -58,6 +58,10 @@ std::optional<QColor> chooseColour(TForm1& form) {
     if (!form.ColorDialog1) {
         form.ColorDialog1 = new QColorDialog(Qt::black, &form);
         form.ColorDialog1->setObjectName(QStringLiteral("ColorDialog1"));
+        // The custom-colour boxes start blank in every run: what the toolkit kept of an earlier
+        // run is not the program's to bring back.
+        for (int box = 0; box < QColorDialog::customCount(); ++box)
+            QColorDialog::setCustomColor(box, Qt::white);
     }
     // The dialog keeps the colour last chosen in it; a cancelled visit leaves no trace.
     const QColor lastChosen = form.ColorDialog1->currentColor();

@@ -474,8 +474,10 @@ void SidePanelsTest::dialogOpensOnLastChosenColour() {
     activate(form);
     DialogAnswer answer{Qt::blue};
     answer.install(form);
+    QColorDialog::setCustomColor(0, QColor(1, 2, 3)); // as a former run might have left it
 
     form.SpeedButton1->click();
+    QCOMPARE(QColorDialog::customColor(0), QColor(Qt::white));
     answer.answer = Qt::yellow;
     answer.accept = false;
     form.SpeedButton2->click();
