@@ -14,12 +14,6 @@
 #include <QTabWidget>
 
 namespace tavren {
-namespace {
-
-// Period r of a timetable file is on line r + 2, after the two heading lines.
-constexpr int kFirstPeriodLine = 2;
-
-} // namespace
 
 void TForm1::Timer1Timer() {
     const QDateTime now = m_services.clock.now();
@@ -63,7 +57,7 @@ void TForm1::ringBell(const DayInfo& day, int row, int column, const QTime& time
     // The sound name is read from the file on disk at the moment of ringing.
     Memo2.clear();
     Memo2.loadFromFile(day.timetablePath);
-    const QString soundName = soundNameField(Memo2.line(row + kFirstPeriodLine), column);
+    const QString soundName = soundNameOf(Memo2, row, column);
     PlayFile(soundName);
     logScheduledBell(time, day.dayName, row, column, soundName);
 }

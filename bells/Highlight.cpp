@@ -6,13 +6,6 @@
 #include <QTime>
 
 namespace tavren {
-namespace {
-
-QTime parseTimeText(const QString& text) {
-    return QTime::fromString(text, QStringLiteral("HH:mm:ss"));
-}
-
-} // namespace
 
 CellHighlight highlightCell(const QString& entry, const QString& teacher, const QString& exit,
                             const QString& now, int column) {
@@ -24,8 +17,8 @@ CellHighlight highlightCell(const QString& entry, const QString& teacher, const 
     if (now > entry && now < exit) {
         cell.background = QColor(Qt::red);
         if (column == 0) {
-            const QTime exitTime = parseTimeText(exit);
-            const QTime nowTime = parseTimeText(now);
+            const QTime exitTime = timeOfText(exit);
+            const QTime nowTime = timeOfText(now);
             if (!exitTime.isValid() || !nowTime.isValid())
                 return cell;
             const int left = nowTime.addSecs(1).secsTo(exitTime);

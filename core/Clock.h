@@ -36,6 +36,9 @@ private:
 
 // The time text of a moment: HH:mm:ss on the 24-hour clock, whatever the locale.
 QString timeText(const QTime& time);
+// The time of day a TimeText stands for: exactly "HH:mm:ss" on the 24-hour clock, 00:00:00 to
+// 23:59:59, two digits each; an invalid QTime for any other text.
+QTime timeOfText(const QString& text);
 // The date text of the date box: dd.MM.yyyy.
 QString dateText(const QDate& date);
 

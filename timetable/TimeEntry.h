@@ -5,10 +5,6 @@
 
 namespace tavren {
 
-// The time of day a cell's text stands for when the text is a TimeText (exactly "HH:mm:ss" on
-// the 24-hour clock, 00:00:00 to 23:59:59); an invalid QTime otherwise.
-QTime timeOfCellText(const QString& text);
-
 // The time a cell's editor opens at: the cell's time, or 00:00:00 when its text is not a time.
 QTime editorStartTime(const QString& cellText);
 

@@ -45,6 +45,10 @@ QString soundNameField(const QString& line, int column) {
     return field(line, kSoundsStart + column * (kFieldWidth + 1), kFieldWidth);
 }
 
+QString soundNameOf(const TextBuffer& file, int row, int column) {
+    return soundNameField(file.line(row + kFirstPeriodLine), column);
+}
+
 QString periodLine(const QString& entry, const QString& teacher, const QString& exit,
                    const QString& lineOnDisk) {
     const QChar comma = QLatin1Char(',');

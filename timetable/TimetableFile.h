@@ -20,6 +20,8 @@ QString bellTimeField(const QString& line, int column);
 // The sound name of a bell (column 0, 1 or 2) in a period line: up to 8 characters from
 // position 28, 37 or 46 (1-based), blanks included.
 QString soundNameField(const QString& line, int column);
+// The sound name of a bell (row 0 to 15, column 0 to 2) in a day's file read into a buffer.
+QString soundNameOf(const TextBuffer& file, int row, int column);
 // A period line as the writer makes it: the three cell texts, each padded with blanks to 8
 // characters so that later fields keep their positions, separated by ",", then "," and the
 // sound names (positions 28 to 53) carried over from the line on disk.

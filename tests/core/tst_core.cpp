@@ -1,5 +1,6 @@
 #include "core/AppError.h"
 #include "core/AppTitle.h"
+#include "core/Clock.h"
 #include "core/ErrorGuard.h"
 #include "core/FileAccess.h"
 #include "core/InstanceGuard.h"
@@ -28,6 +29,8 @@ private Q_SLOTS:
     void saveKeepsTheEncodingOfTheLastLoad();
     void missingFileKeepsContentAndNamesFullPath();
     void readOnlyFileIsNeverReplaced();
+    void timeOfText_data();
+    void timeOfText();
     void applicationTitle_data();
     void applicationTitle();
     void instanceName_data();
@@ -195,6 +198,28 @@ void TestCore::readOnlyFileIsNeverReplaced() {
                                            QString::fromLocal8Bit(std::strerror(EACCES))));
     }
     QCOMPARE(dir.read(QStringLiteral("ro.txt")), QByteArray("old\r\n"));
+}
+
+void TestCore::timeOfText_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QTime>("expected");
+    QTest::newRow("a bell time") << QStringLiteral("08:30:00") << QTime(8, 30);
+    QTest::newRow("midnight") << QStringLiteral("00:00:00") << QTime(0, 0);
+    QTest::newRow("last second") << QStringLiteral("23:59:59") << QTime(23, 59, 59);
+    QTest::newRow("hour 24") << QStringLiteral("24:00:00") << QTime();
+    QTest::newRow("minute 60") << QStringLiteral("09:60:00") << QTime();
+    QTest::newRow("one-digit hour") << QStringLiteral("9:20:00") << QTime();
+    QTest::newRow("trailing blank") << QStringLiteral("09:20:00 ") << QTime();
+    QTest::newRow("short line's cell") << QStringLiteral("09:2") << QTime();
+    QTest::newRow("dashes") << QStringLiteral("09-20-00") << QTime();
+    QTest::newRow("blank digits") << QStringLiteral("09: 0:00") << QTime();
+    QTest::newRow("empty") << QString() << QTime();
+}
+
+void TestCore::timeOfText() {
+    QFETCH(QString, text);
+    QFETCH(QTime, expected);
+    QCOMPARE(tavren::timeOfText(text), expected);
 }
 
 void TestCore::applicationTitle_data() {
