@@ -5,16 +5,19 @@
 
 namespace tavren {
 
+class BellEngine;
 class Clock;
 class ErrorReporter;
 class InstanceGuard;
 class MessageBoxes;
-class SoundOutput;
+class Week;
 
 // What the window needs from outside: the program gives it the real ones, tests give doubles.
 struct FormServices {
     Clock& clock;
-    SoundOutput& sound;
+    // The week's bell times, which the grids show, and the engine that rings them.
+    Week& week;
+    BellEngine& engine;
     ErrorReporter& errors;
     MessageBoxes& messages;
     InstanceGuard& instances;
@@ -22,6 +25,8 @@ struct FormServices {
     QString executablePath;
     // Ends the process at once with the given status.
     std::function<void(int)> exitProcess;
+    // Starts the engine's second timer (the program runs the engine on its own thread).
+    std::function<void()> startEngine;
 };
 
 } // namespace tavren

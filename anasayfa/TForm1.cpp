@@ -1,7 +1,8 @@
 #include "anasayfa/TForm1.h"
 
 #include "anasayfa/MessageBoxes.h"
-#include "bells/SecondTimer.h"
+#include "bells/BellEngine.h"
+#include "bells/Week.h"
 #include "core/Clock.h"
 #include "core/InstanceGuard.h"
 #include "timetable/DayTable.h"
@@ -18,7 +19,8 @@ namespace tavren {
 TForm1::TForm1(FormServices services, QWidget* parent)
     : QWidget(parent)
     , m_services(std::move(services))
-    , m_guard(m_services.errors) {
+    , m_guard(m_services.errors)
+    , m_dayTracker(m_services.week) {
     buildLayout();
     wireEvents();
 }
@@ -43,8 +45,7 @@ void TForm1::FormCreate() {
 
     resize(kOuterWidth, kOuterHeight);
     selectToday();
-    Timer1->setEnabled(true);
-    Timer2->setEnabled(true);
+    m_services.startEngine();
     Edit1->setText(timeText(m_services.clock.now().time()));
 
     // Each loading step stands on its own: a missing file of one never keeps the others, and
@@ -79,7 +80,7 @@ void TForm1::selectToday() {
 
 void TForm1::loadTimetables() {
     for (const DayInfo& day : dayTable())
-        guarded([&] { loadTimetable(day, *view(day), Memo1); });
+        guarded([&] { loadTimetable(day, m_services.week.day(day), Memo1); });
 }
 
 TimetableView* TForm1::view(const DayInfo& day) const {
@@ -87,6 +88,11 @@ TimetableView* TForm1::view(const DayInfo& day) const {
         cxGrid1TableView1, cxGrid2TableView2, cxGrid3TableView3, cxGrid4TableView4,
         cxGrid5TableView5, cxGrid6TableView6, cxGrid7TableView7};
     return views.at(static_cast<std::size_t>(day.tabIndex));
+}
+
+void TForm1::toEngine(std::function<void(BellEngine&)> step) {
+    BellEngine* engine = &m_services.engine;
+    QMetaObject::invokeMethod(engine, [engine, step = std::move(step)] { step(*engine); });
 }
 
 bool TForm1::event(QEvent* event) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "anasayfa/FormServices.h"
-#include "bells/BellTrigger.h"
+#include "bells/DayTracker.h"
 #include "core/ErrorGuard.h"
 #include "core/TextBuffer.h"
 #include "timetable/CellStyle.h"
@@ -26,9 +26,9 @@ class QToolButton;
 namespace tavren {
 
 struct DayInfo;
+class BellEngine;
 class ClickableLabel;
 class Panel;
-class SecondTimer;
 class TimetableView;
 class UpDown;
 
@@ -51,9 +51,9 @@ public:
     void FormActivate();
     void FormDestroy();
 
-    // The timers.
-    void Timer1Timer();
-    void Timer2Timer();
+    // The engine's second tick: the time boxes, then the day.
+    void onSecondTick(const QDateTime& now);
+    void followToday(const QDate& date);
 
     // Timetable editing and saving.
     void BitBtn9Click();
@@ -92,6 +92,7 @@ public:
     // The grid view of a weekday.
     TimetableView* view(const DayInfo& day) const;
     ErrorGuard& guard() { return m_guard; }
+    const DayTracker& dayTracker() const { return m_dayTracker; }
     const FormServices& services() const { return m_services; }
 
     // Header.
@@ -167,8 +168,6 @@ public:
     TextBuffer Memo4;
 
     // Components without a visible part.
-    SecondTimer* Timer1 = nullptr;
-    SecondTimer* Timer2 = nullptr;
     QSystemTrayIcon* TrayIcon1 = nullptr;
     QMenu* PopupActionBar1 = nullptr;
     QAction* ProgramA1 = nullptr;
@@ -177,8 +176,6 @@ public:
 
     // 1 while the timetables are unlocked for editing.
     int SettingsEditing = 0;
-    // The day box's text as the day tracker found it at its latest tick.
-    QString LastDayName;
     // Whether this instance left its single-instance mark.
     bool InstanceAtom = false;
 
@@ -198,6 +195,9 @@ private:
     void buildLayout();
     // Connects every event to its handler through the guard (TForm1Wiring.cpp).
     void wireEvents();
+    // Hands a step to the bell engine, on the engine's thread; its failures come back as
+    // signals to the error guard.
+    void toEngine(std::function<void(BellEngine&)> step);
     // Runs a handler inside the error guard.
     void guarded(const std::function<void()>& handler) { m_guard.run(handler); }
 
@@ -208,8 +208,6 @@ private:
     void loadTimetables();
     void fillAnnouncementList();
 
-    void PlayFile(const QString& name);
-    void StopPlayback();
 
     // The per-cell drawing rule shared by the seven views.
     void drawCell(const DayInfo& day, int row, int column, CellStyle& style);
@@ -219,11 +217,7 @@ private:
     bool m_activated = false;
     bool m_destroyed = false;
 
-    // Bell engine (TForm1Bells.cpp): the trigger's memory and the ringing steps of a tick.
-    BellTrigger m_bellTrigger;
-    void ringSeconds(const QList<QDateTime>& seconds);
-    void ringSecond(const QDateTime& second);
-    void ringBell(const DayInfo& day, int row, int column, const QTime& time);
+    DayTracker m_dayTracker;
 
     // Visibility: shows the window in its state, in front of the others unless minimised.
     void showInFront();

@@ -3,10 +3,7 @@
 #include "bells/BellTime.h"
 #include "bells/Highlight.h"
 #include "core/Clock.h"
-#include "sound/SoundLog.h"
 #include "timetable/DayTable.h"
-#include "timetable/TimetableFile.h"
-#include "timetable/TimetableModel.h"
 #include "timetable/TimetableView.h"
 
 #include <QLabel>
@@ -15,63 +12,23 @@
 
 namespace tavren {
 
-void TForm1::Timer1Timer() {
-    const QDateTime now = m_services.clock.now();
+void TForm1::onSecondTick(const QDateTime& now) {
     Edit1->setText(timeText(now.time()));
-    const QList<QDateTime> due = m_bellTrigger.secondsToRing(now);
-    if (Edit1->text() == kUnusedBellTime) {
-        // The midnight tick changes only the time box; it rings nothing of its own, only the
-        // seconds before midnight that a late tick jumped over.
-        ringSeconds(due);
-        return;
+    // The midnight tick changes only the time text; the boxes follow at the next second.
+    if (Edit1->text() != kUnusedBellTime) {
+        Edit4->setText(timeText(now.time()));
+        Edit2->setText(dateText(now.date()));
     }
-    const QDateTime again = m_services.clock.now();
-    Edit4->setText(timeText(again.time()));
-    Edit2->setText(dateText(again.date()));
-    ringSeconds(due);
+    followToday(now.date());
 }
 
-void TForm1::ringSeconds(const QList<QDateTime>& seconds) {
-    // A failing bell of a skipped second must not cost the bells of the seconds after it: a
-    // failure ends the ringing of its own second only, and is shown once all have rung.
-    const ErrorGuard::Delay ringingFailures(m_guard);
-    for (const QDateTime& second : seconds)
-        guarded([&] { ringSecond(second); });
-}
-
-void TForm1::ringSecond(const QDateTime& second) {
-    // The day is the one the second fell on, whatever the day box and the tab show. A view
-    // whose file was never loaded has no rows and rings nothing.
-    const DayInfo& day = dayForDate(second.date());
-    const TimetableView& grid = *view(day);
-    const QString time = timeText(second.time());
-    for (int row = 0; row < grid.rowCount(); ++row) {
-        for (int column = 0; column < TimetableModel::kBells; ++column) {
-            if (grid.cellText(row, column) == time)
-                ringBell(day, row, column, second.time());
-        }
-    }
-}
-
-void TForm1::ringBell(const DayInfo& day, int row, int column, const QTime& time) {
-    // The sound name is read from the file on disk at the moment of ringing.
-    Memo2.clear();
-    Memo2.loadFromFile(day.timetablePath);
-    const QString soundName = soundNameOf(Memo2, row, column);
-    PlayFile(soundName);
-    logScheduledBell(time, day.dayName, row, column, soundName);
-}
-
-void TForm1::Timer2Timer() {
-    for (const DayInfo& day : dayTable()) {
-        if (Edit3->text() == day.dayName && !view(day)->editingEnabled())
-            view(day)->refresh();
-    }
-    LastDayName = Edit3->text();
-    const DayInfo& today = dayForDate(m_services.clock.now().date());
-    Edit3->setText(today.dayName);
-    if (Edit3->text() != LastDayName)
-        PageControl1->setCurrentIndex(today.tabIndex);
+void TForm1::followToday(const QDate& date) {
+    const DayTracker::Step step = m_dayTracker.check(Edit3->text(), date);
+    if (step.redraw)
+        view(*step.redraw)->refresh();
+    Edit3->setText(step.today.dayName);
+    if (step.dayChanged)
+        PageControl1->setCurrentIndex(step.today.tabIndex);
     Label77->setVisible(true);
 }
 

@@ -1,5 +1,6 @@
 #include "anasayfa/TForm1.h"
 
+#include "bells/Week.h"
 #include "timetable/DayTable.h"
 #include "timetable/TimetableFile.h"
 #include "timetable/TimetableView.h"
@@ -19,7 +20,7 @@ void TForm1::BitBtn1Click() {
     for (const DayInfo& day : dayTable())
         view(day)->setEditingEnabled(false);
     for (const DayInfo& day : dayTable())
-        saveTimetable(day, *view(day), Memo1, Memo2);
+        saveTimetable(day, m_services.week.day(day), Memo1, Memo2);
 }
 
 } // namespace tavren

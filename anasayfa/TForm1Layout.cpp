@@ -9,7 +9,7 @@
 #include "anasayfa/TiledListBox.h"
 #include "anasayfa/UpDown.h"
 #include "anasayfa/WindowFonts.h"
-#include "bells/SecondTimer.h"
+#include "bells/Week.h"
 #include "core/AppTitle.h"
 #include "resources/Pictures.h"
 #include "timetable/DayTable.h"
@@ -205,7 +205,7 @@ void TForm1::buildLayout() {
         sheet->setCursor(Qt::ArrowCursor);
         PageControl1->addTab(sheet, day.tabCaption);
         TabSheets[i] = sheet;
-        auto* grid = new TimetableView(sheet);
+        auto* grid = new TimetableView(m_services.week.day(day), sheet);
         grid->setObjectName(QStringLiteral("cxGrid%1TableView%1").arg(day.tabIndex + 1));
         grid->setGeometry(32, 14, 264, 290);
         grid->setFont(windowFont(tahoma(), 13));
@@ -291,10 +291,6 @@ void TForm1::buildLayout() {
     Edit1->hide();
 
     // Components without a visible part.
-    Timer1 = new SecondTimer(m_services.clock, this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer2 = new SecondTimer(m_services.clock, this);
-    Timer2->setObjectName(QStringLiteral("Timer2"));
     PopupActionBar1 = new QMenu(this);
     PopupActionBar1->setObjectName(QStringLiteral("PopupActionBar1"));
     ProgramA1 = PopupActionBar1->addAction(QStringLiteral("Programı Aç"));

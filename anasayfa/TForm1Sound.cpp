@@ -1,9 +1,8 @@
 #include "anasayfa/TForm1.h"
 
 #include "core/AppError.h"
-#include "core/Clock.h"
+#include "bells/BellEngine.h"
 #include "sound/Announcements.h"
-#include "sound/SoundLog.h"
 
 #include <QListWidget>
 
@@ -21,25 +20,23 @@ QString selectedItemText(const QListWidget& list) {
 } // namespace
 
 void TForm1::BitBtn3Click() {
-    PlayFile(QStringLiteral("zil1.mp3"));
-    logManualBell(m_services.clock.now().time(), QStringLiteral("zil1.mp3"));
+    toEngine([](BellEngine& engine) { engine.ringByHand(QStringLiteral("zil1.mp3")); });
 }
 
 void TForm1::BitBtn4Click() {
-    PlayFile(QStringLiteral("zil2.mp3"));
-    logManualBell(m_services.clock.now().time(), QStringLiteral("zil2.mp3"));
+    toEngine([](BellEngine& engine) { engine.ringByHand(QStringLiteral("zil2.mp3")); });
 }
 
 void TForm1::BitBtn5Click() {
-    PlayFile(QStringLiteral("zil3.mp3"));
-    logManualBell(m_services.clock.now().time(), QStringLiteral("zil3.mp3"));
+    toEngine([](BellEngine& engine) { engine.ringByHand(QStringLiteral("zil3.mp3")); });
 }
 
 void TForm1::BitBtn7Click() {
-    StopPlayback();
+    // The sound stops before the list is read: with no announcement selected, "Anons Et" still
+    // silences what plays.
+    toEngine([](BellEngine& engine) { engine.stopSound(); });
     const QString announcement = QStringLiteral("anonslar/") + selectedItemText(*ListBox1);
-    PlayFile(announcement);
-    logAnnouncement(m_services.clock.now().time(), announcement);
+    toEngine([announcement](BellEngine& engine) { engine.announce(announcement); });
 }
 
 void TForm1::fillAnnouncementList() {

@@ -1,7 +1,7 @@
 #include "anasayfa/ClickableLabel.h"
 #include "anasayfa/TForm1.h"
 #include "anasayfa/UpDown.h"
-#include "bells/SecondTimer.h"
+#include "bells/BellEngine.h"
 #include "timetable/TimetableView.h"
 
 #include <QAction>
@@ -17,8 +17,11 @@ void TForm1::wireEvents() {
                 [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
     };
 
-    on(Timer1, &SecondTimer::timeout, &TForm1::Timer1Timer);
-    on(Timer2, &SecondTimer::timeout, &TForm1::Timer2Timer);
+    BellEngine& engine = m_services.engine;
+    connect(&engine, &BellEngine::ticked, this,
+            [this](const QDateTime& now) { guarded([&] { onSecondTick(now); }); });
+    connect(&engine, &BellEngine::failed, this,
+            [this](const QString& message) { m_guard.report(message); });
 
     on(BitBtn9, &QPushButton::clicked, &TForm1::BitBtn9Click);
     on(BitBtn1, &QPushButton::clicked, &TForm1::BitBtn1Click);

@@ -3,6 +3,9 @@
 #include "anasayfa/MessageBoxes.h"
 #include "anasayfa/TForm1.h"
 #include "app/LockFileInstanceGuard.h"
+#include "bells/BellEngine.h"
+#include "bells/BellEngineThread.h"
+#include "bells/Week.h"
 #include "core/Clock.h"
 #include "core/ErrorReporter.h"
 #include "sound/SdlSoundOutput.h"
@@ -10,6 +13,7 @@
 #include <QApplication>
 #include <QScreen>
 #include <cstdlib>
+#include <memory>
 
 namespace tavren {
 
@@ -24,15 +28,22 @@ int runApplication(int argc, char** argv, MessageBoxes* messages) {
     DialogErrorReporter errors;
     DialogMessageBoxes dialogs;
     LockFileInstanceGuard instances;
+    Week week;
+    BellEngine engine(clock, sound, week);
+    // The engine rings on a thread of its own from start-up on, and stops before the window and
+    // the sound output go.
+    std::unique_ptr<BellEngineThread> bells;
     FormServices services{clock,
-                          sound,
+                          week,
+                          engine,
                           errors,
                           messages ? *messages : dialogs,
                           instances,
                           QCoreApplication::applicationFilePath(),
                           [](int status) {
                               std::exit(status);
-                          }};
+                          },
+                          [&] { bells = std::make_unique<BellEngineThread>(engine); }};
 
     TForm1 form(services);
     errors.setParent(&form);
@@ -45,7 +56,7 @@ int runApplication(int argc, char** argv, MessageBoxes* messages) {
     }
     form.show();
     QApplication::exec();
-    sound.stopPlayback();
+    bells.reset();
     return 0;
 }
 

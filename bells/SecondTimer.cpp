@@ -6,7 +6,8 @@ namespace tavren {
 
 SecondTimer::SecondTimer(const Clock& clock, QObject* parent)
     : QObject(parent)
-    , m_clock(clock) {
+    , m_clock(clock)
+    , m_timer(this) {
     m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &SecondTimer::fire);

@@ -33,6 +33,7 @@ private:
     void fire();
 
     const Clock& m_clock;
+    // A child, so that it moves to another thread together with this timer.
     QTimer m_timer;
     bool m_enabled = false;
 };

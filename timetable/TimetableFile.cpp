@@ -2,7 +2,6 @@
 
 #include "core/TextBuffer.h"
 #include "timetable/TimetableModel.h"
-#include "timetable/TimetableView.h"
 
 namespace tavren {
 namespace {
@@ -56,22 +55,19 @@ QString periodLine(const QString& entry, const QString& teacher, const QString& 
            field(lineOnDisk, kSoundsStart, kSoundsWidth);
 }
 
-void loadTimetable(const DayInfo& day, TimetableView& view, TextBuffer& loadBuffer) {
+void loadTimetable(const DayInfo& day, TimetableModel& model, TextBuffer& loadBuffer) {
     loadBuffer.loadFromFile(day.timetablePath);
-    view.beginUpdate();
-    struct EndUpdate {
-        TimetableView& view;
-        ~EndUpdate() { view.endUpdate(); }
-    } endUpdate{view};
-    view.setRowCount(TimetableModel::kPeriods);
+    TimetableModel::Rows rows(TimetableModel::kPeriods);
     for (int row = 0; row < TimetableModel::kPeriods; ++row) {
         const QString line = loadBuffer.line(row + kFirstPeriodLine);
         for (int column = 0; column < TimetableModel::kBells; ++column)
-            view.setCellText(row, column, bellTimeField(line, column));
+            rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] =
+                bellTimeField(line, column);
     }
+    model.setAllRows(std::move(rows));
 }
 
-void saveTimetable(const DayInfo& day, const TimetableView& view, TextBuffer& loadBuffer,
+void saveTimetable(const DayInfo& day, const TimetableModel& model, TextBuffer& loadBuffer,
                    TextBuffer& previousBuffer) {
     previousBuffer.clear();
     previousBuffer.loadFromFile(day.timetablePath);
@@ -80,8 +76,7 @@ void saveTimetable(const DayInfo& day, const TimetableView& view, TextBuffer& lo
     loadBuffer.append(timetableTitleLine(day));
     loadBuffer.append(timetableRuleLine());
     for (int row = 0; row < TimetableModel::kPeriods; ++row) {
-        loadBuffer.append(periodLine(view.cellText(row, 0), view.cellText(row, 1),
-                                     view.cellText(row, 2),
+        loadBuffer.append(periodLine(model.cell(row, 0), model.cell(row, 1), model.cell(row, 2),
                                      previousBuffer.line(row + kFirstPeriodLine)));
     }
     loadBuffer.saveToFile(day.timetablePath);

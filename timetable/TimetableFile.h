@@ -7,7 +7,7 @@
 namespace tavren {
 
 class TextBuffer;
-class TimetableView;
+class TimetableModel;
 
 // Line 0 of a day's timetable file: the column titles. Wednesday's carries one more blank.
 QString timetableTitleLine(const DayInfo& day);
@@ -28,15 +28,15 @@ QString soundNameOf(const TextBuffer& file, int row, int column);
 QString periodLine(const QString& entry, const QString& teacher, const QString& exit,
                    const QString& lineOnDisk);
 
-// Fills a day's view from its file, read through the load buffer. On a read failure (AppError
-// "Cannot open file") the view is not touched.
-void loadTimetable(const DayInfo& day, TimetableView& view, TextBuffer& loadBuffer);
+// Fills a day's bell times from its file, read through the load buffer. On a read failure
+// (AppError "Cannot open file") the model is not touched.
+void loadTimetable(const DayInfo& day, TimetableModel& model, TextBuffer& loadBuffer);
 
-// Rewrites a day's file from its view, keeping the sound names of the file on disk (read
+// Rewrites a day's file from its bell times, keeping the sound names of the file on disk (read
 // through the previous-file buffer); the new file is built in the load buffer and written in
 // the encoding that buffer found at its last load. Throws AppError on the first failure and
 // leaves the file as it was.
-void saveTimetable(const DayInfo& day, const TimetableView& view, TextBuffer& loadBuffer,
+void saveTimetable(const DayInfo& day, const TimetableModel& model, TextBuffer& loadBuffer,
                    TextBuffer& previousBuffer);
 
 } // namespace tavren

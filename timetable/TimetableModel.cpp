@@ -69,6 +69,12 @@ void TimetableModel::setCell(int row, int column, const QString& text) {
     }
 }
 
+void TimetableModel::setAllRows(Rows rows) {
+    beginUpdate();
+    m_rows = std::move(rows);
+    endUpdate();
+}
+
 void TimetableModel::beginUpdate() {
     if (m_updateDepth++ == 0)
         beginResetModel();

@@ -15,6 +15,7 @@ class TimetableModel : public QAbstractTableModel {
 public:
     static constexpr int kPeriods = 16;
     static constexpr int kBells = 3;
+    using Rows = std::vector<std::array<QString, kBells>>;
 
     using QAbstractTableModel::QAbstractTableModel;
 
@@ -28,6 +29,9 @@ public:
     // Throws AppError "RecordIndex out of range" for a row the model does not have.
     QString cell(int row, int column) const;
     void setCell(int row, int column, const QString& text);
+    // Every row at once, for a copy of the day's bell times kept elsewhere.
+    const Rows& rows() const { return m_rows; }
+    void setAllRows(Rows rows);
 
     void beginUpdate();
     void endUpdate();
@@ -36,7 +40,7 @@ public:
     void setEditable(bool on) { m_editable = on; }
 
 private:
-    std::vector<std::array<QString, kBells>> m_rows;
+    Rows m_rows;
     int m_updateDepth = 0;
     bool m_editable = false;
 };

@@ -4,8 +4,9 @@
 
 namespace tavren {
 
-TimetableView::TimetableView(QWidget* parent)
+TimetableView::TimetableView(TimetableModel& model, QWidget* parent)
     : QTableView(parent)
+    , m_model(model)
     , m_delegate(new TimetableDelegate(this)) {
     setModel(&m_model);
     setItemDelegate(m_delegate);

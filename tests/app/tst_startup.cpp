@@ -59,8 +59,7 @@ void TestStartup::startsOnEachWeekday() {
     QCOMPARE(form.Edit3->text(), dayName);
     QCOMPARE(form.PageControl1->currentIndex(), tab);
     QCOMPARE(form.Edit1->text(), now.time().toString(QStringLiteral("HH:mm:ss")));
-    QVERIFY(form.Timer1->isEnabled());
-    QVERIFY(form.Timer2->isEnabled());
+    QVERIFY(harness.engine.secondTimer().isEnabled());
     QCOMPARE(form.frameGeometry().size(), QSize(990, 670));
     for (const DayInfo& day : dayTable())
         QCOMPARE(form.view(day)->rowCount(), 16);
@@ -127,7 +126,7 @@ void TestStartup::secondInstanceIsRefused() {
              QStringList{QStringLiteral("Warning|Bu program çalışıyor durumda gözüküyor! ")});
     QCOMPARE(harness.exitStatus, 0);
     QVERIFY(!form.InstanceAtom);
-    QVERIFY(!form.Timer1->isEnabled());
+    QVERIFY(!harness.engine.secondTimer().isEnabled());
     QCOMPARE(form.cxGrid1TableView1->rowCount(), 0);
     QCOMPARE(harness.instances.names.size(), 1);
 }

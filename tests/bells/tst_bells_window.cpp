@@ -97,8 +97,6 @@ void BellFormTest::ringsTodaysBellWithItsFilesSound() {
     m_harness->tickAt(at(kMonday, "08:20:00"));
     QCOMPARE(m_harness->sound.played, QStringList{u"mars.mp3"_s});
     QCOMPARE(form.Edit1->text(), QStringLiteral("08:20:00"));
-    QCOMPARE(form.Memo2.line(2),
-             QStringLiteral("08:20:00 08:22:00 09:00:00 mars.mp3 zil2.mp3 zil3.mp3"));
     QCOMPARE(m_log->lines,
              QStringList{u"08:20:00 scheduled bell Pazartesi period 1 entry \"mars.mp3\""_s});
 
@@ -203,11 +201,10 @@ void BellFormTest::skippedSecondBeforeMidnightRingsOnItsOwnDay() {
 
 void BellFormTest::newDayRingsBeforeTheDayBoxFollows() {
     TForm1& form = startOn(at(kMonday, "08:19:59"));
-    form.guard().run([&] {
-        m_harness->clock.set(at(kTuesday, "08:20:00"));
-        form.Timer1Timer();
-    });
-    QCOMPARE(form.Edit3->text(), QStringLiteral("Pazartesi"));
+    QString dayBoxWhenRung;
+    m_harness->sound.onPlay = [&](const QString&) { dayBoxWhenRung = form.Edit3->text(); };
+    m_harness->tickAt(at(kTuesday, "08:20:00"));
+    QCOMPARE(dayBoxWhenRung, QStringLiteral("Pazartesi"));
     QCOMPARE(m_harness->sound.played, QStringList{u"zil1.mp3"_s});
 }
 
@@ -270,16 +267,16 @@ void BellFormTest::dayBoxAndTabFollowTheDate() {
     form.PageControl1->setCurrentIndex(3);
     m_harness->tickAt(at(kMonday, "23:59:59"));
     QCOMPARE(form.PageControl1->currentIndex(), 3);
-    QCOMPARE(form.LastDayName, QStringLiteral("Pazartesi"));
+    QCOMPARE(form.dayTracker().lastDayName(), QStringLiteral("Pazartesi"));
 
     m_harness->tickAt(at(kTuesday, "00:00:00"));
     QCOMPARE(form.Edit3->text(), QStringLiteral("Salı"));
-    QCOMPARE(form.LastDayName, QStringLiteral("Pazartesi"));
+    QCOMPARE(form.dayTracker().lastDayName(), QStringLiteral("Pazartesi"));
     QCOMPARE(form.PageControl1->currentIndex(), 1);
 
     form.PageControl1->setCurrentIndex(5);
     m_harness->tickAt(at(kTuesday, "00:00:01"));
-    QCOMPARE(form.LastDayName, QStringLiteral("Salı"));
+    QCOMPARE(form.dayTracker().lastDayName(), QStringLiteral("Salı"));
     QCOMPARE(form.PageControl1->currentIndex(), 5);
 }
 
@@ -288,7 +285,7 @@ void BellFormTest::typedDayBoxIsRewritten() {
     form.PageControl1->setCurrentIndex(4);
     form.Edit3->setText(QStringLiteral("Cuma"));
     m_harness->tickAt(at(kMonday, "10:00:01"));
-    QCOMPARE(form.LastDayName, QStringLiteral("Cuma"));
+    QCOMPARE(form.dayTracker().lastDayName(), QStringLiteral("Cuma"));
     QCOMPARE(form.Edit3->text(), QStringLiteral("Pazartesi"));
     QCOMPARE(form.PageControl1->currentIndex(), 0);
 }

@@ -20,7 +20,7 @@ struct GridWindow {
         auto* layout = new QVBoxLayout(&window);
         layout->addWidget(grid);
         layout->addWidget(button);
-        grid->setRowCount(16);
+        grid->timetableModel().setRows(16);
         for (int row = 0; row < 16; ++row) {
             for (int column = 0; column < 3; ++column)
                 grid->setCellText(row, column, QStringLiteral("08:30:00"));
@@ -32,8 +32,9 @@ struct GridWindow {
         active = QTest::qWaitForWindowActive(&window);
     }
 
+    TimetableModel model;
     QWidget window;
-    TimetableView* grid = new TimetableView;
+    TimetableView* grid = new TimetableView(model);
     QPushButton* button = new QPushButton(QStringLiteral("Ayarları Kaydet"));
     bool active = false;
 };

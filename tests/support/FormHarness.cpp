@@ -1,7 +1,5 @@
 #include "support/FormHarness.h"
 
-#include "bells/SecondTimer.h"
-
 #include <QTest>
 
 namespace tavren::test {
@@ -11,14 +9,16 @@ FormHarness::FormHarness(const QDateTime& start)
 
 TForm1& FormHarness::start() {
     FormServices services{clock,
-                          sound,
+                          week,
+                          engine,
                           errors,
                           messages,
                           instances,
                           QStringLiteral("/opt/tavren/Tavren"),
                           [this](int status) {
                               exitStatus = status;
-                          }};
+                          },
+                          [this] { engine.start(); }};
     m_form = std::make_unique<TForm1>(services);
     m_form->guard().run([this] { m_form->FormCreate(); });
     return *m_form;
@@ -26,8 +26,7 @@ TForm1& FormHarness::start() {
 
 void FormHarness::tickAt(const QDateTime& when) {
     clock.set(when);
-    Q_EMIT m_form->Timer1->timeout();
-    Q_EMIT m_form->Timer2->timeout();
+    engine.tick();
 }
 
 bool FormHarness::showActive() {

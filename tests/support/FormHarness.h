@@ -1,6 +1,8 @@
 #pragma once
 
 #include "anasayfa/TForm1.h"
+#include "bells/BellEngine.h"
+#include "bells/Week.h"
 #include "core/Clock.h"
 #include "support/FakeInstanceGuard.h"
 #include "support/RecordingErrorReporter.h"
@@ -22,8 +24,8 @@ public:
     // Destroys the window, as the end of the program does.
     void destroy() { m_form.reset(); }
 
-    // Moves the clock to a moment and delivers one tick of each timer, as a running program
-    // sees it (Timer1 first).
+    // Moves the clock to a moment and delivers one tick of the bell engine, as a running program
+    // sees it.
     void tickAt(const QDateTime& when);
 
     // Shows the window and waits until it is the active one, so that focus moves between its
@@ -32,6 +34,8 @@ public:
 
     FakeClock clock;
     RecordingSoundOutput sound;
+    Week week;
+    BellEngine engine{clock, sound, week};
     RecordingErrorReporter errors;
     RecordingMessageBoxes messages;
     FakeInstanceGuard instances;

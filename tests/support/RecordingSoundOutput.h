@@ -5,6 +5,7 @@
 
 #include <QSet>
 #include <QStringList>
+#include <functional>
 
 namespace tavren::test {
 
@@ -19,6 +20,8 @@ public:
             throw AppError(QStringLiteral("cannot open ") + name);
         played.append(name);
         open = true;
+        if (onPlay)
+            onPlay(name);
     }
     void stopPlayback() override {
         calls.append(QStringLiteral("stop"));
@@ -29,6 +32,8 @@ public:
     QStringList played;
     QSet<QString> failing;
     bool open = false;
+    // Runs as a sound starts: what the program has done by then.
+    std::function<void(const QString&)> onPlay;
 };
 
 } // namespace tavren::test

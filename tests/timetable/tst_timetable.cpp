@@ -173,17 +173,17 @@ void TestTimetable::fileFormat() {
     WorkDir dir;
     const DayInfo& info = dayTable()[static_cast<std::size_t>(day)];
     dir.write(info.timetablePath, onDisk);
-    TimetableView view;
+    TimetableModel model;
     TextBuffer loadBuffer;
     TextBuffer previousBuffer;
-    loadTimetable(info, view, loadBuffer);
+    loadTimetable(info, model, loadBuffer);
 
-    QCOMPARE(view.rowCount(), 16);
+    QCOMPARE(model.rowCount(), 16);
     for (int column = 0; column < 3; ++column) {
-        QCOMPARE(view.cellText(0, column), row0.at(column));
-        QCOMPARE(view.cellText(15, column), row15.at(column));
+        QCOMPARE(model.cell(0, column), row0.at(column));
+        QCOMPARE(model.cell(15, column), row15.at(column));
     }
-    saveTimetable(info, view, loadBuffer, previousBuffer);
+    saveTimetable(info, model, loadBuffer, previousBuffer);
     QCOMPARE(dir.read(info.timetablePath), saved);
 }
 
@@ -194,13 +194,13 @@ void TestTimetable::writingEncodingFollowsTheLastLoad() {
     for (const DayInfo& day : dayTable())
         dir.write(day.timetablePath, day.tabIndex == 6 ? "\xEF\xBB\xBF" + plain : plain);
 
-    std::array<TimetableView, 7> views;
+    std::array<TimetableModel, 7> models;
     TextBuffer loadBuffer;
     TextBuffer previousBuffer;
     for (const DayInfo& day : dayTable())
-        loadTimetable(day, views[static_cast<std::size_t>(day.tabIndex)], loadBuffer);
+        loadTimetable(day, models[static_cast<std::size_t>(day.tabIndex)], loadBuffer);
     for (const DayInfo& day : dayTable())
-        saveTimetable(day, views[static_cast<std::size_t>(day.tabIndex)], loadBuffer,
+        saveTimetable(day, models[static_cast<std::size_t>(day.tabIndex)], loadBuffer,
                       previousBuffer);
 
     for (const DayInfo& day : dayTable()) {
@@ -217,13 +217,13 @@ void TestTimetable::viewWithoutRows() {
     const DayInfo& monday = dayTable()[0];
     const QByteArray original("\x01 not a timetable");
     dir.write(monday.timetablePath, original);
-    TimetableView view;
+    TimetableModel model;
     TextBuffer loadBuffer;
     TextBuffer previousBuffer;
-    QCOMPARE(view.rowCount(), 0);
-    QVERIFY_THROWS_EXCEPTION(AppError, view.cellText(0, 0));
+    QCOMPARE(model.rowCount(), 0);
+    QVERIFY_THROWS_EXCEPTION(AppError, model.cell(0, 0));
     try {
-        saveTimetable(monday, view, loadBuffer, previousBuffer);
+        saveTimetable(monday, model, loadBuffer, previousBuffer);
         QFAIL("saving a view without rows must fail");
     } catch (const AppError& error) {
         QCOMPARE(error.message(), QStringLiteral("RecordIndex out of range"));
@@ -236,17 +236,17 @@ void TestTimetable::saveStopsAtTheFirstFailure() {
     const QByteArray original = lines(QList<QByteArray>{kTitle, kRule} + periods(kFirst, kUnused));
     for (const DayInfo& day : dayTable())
         dir.write(day.timetablePath, original);
-    std::array<TimetableView, 7> views;
+    std::array<TimetableModel, 7> models;
     TextBuffer loadBuffer;
     TextBuffer previousBuffer;
     for (const DayInfo& day : dayTable())
-        loadTimetable(day, views[static_cast<std::size_t>(day.tabIndex)], loadBuffer);
+        loadTimetable(day, models[static_cast<std::size_t>(day.tabIndex)], loadBuffer);
     dir.setReadOnly(QStringLiteral("txtler/carsamba.txt"), true);
 
     QString failure;
     try {
         for (const DayInfo& day : dayTable())
-            saveTimetable(day, views[static_cast<std::size_t>(day.tabIndex)], loadBuffer,
+            saveTimetable(day, models[static_cast<std::size_t>(day.tabIndex)], loadBuffer,
                           previousBuffer);
     } catch (const AppError& error) {
         failure = error.message();
@@ -261,22 +261,25 @@ void TestTimetable::saveStopsAtTheFirstFailure() {
 }
 
 void TestTimetable::modelIsSound() {
-    TimetableView view;
-    QAbstractItemModelTester tester(view.model(),
+    TimetableModel model;
+    QAbstractItemModelTester tester(&model,
                                     QAbstractItemModelTester::FailureReportingMode::QtTest);
-    view.beginUpdate();
-    view.setRowCount(16);
-    view.setCellText(3, 2, QStringLiteral("10:40:00"));
-    view.endUpdate();
-    view.setCellText(3, 1, QStringLiteral("10:02:00"));
-    QCOMPARE(view.model()->data(view.model()->index(3, 2)).toString(), QStringLiteral("10:40:00"));
+    model.beginUpdate();
+    model.setRows(16);
+    model.setCell(3, 2, QStringLiteral("10:40:00"));
+    model.endUpdate();
+    model.setCell(3, 1, QStringLiteral("10:02:00"));
+    model.setAllRows(TimetableModel::Rows(16, {QStringLiteral("08:30:00"), QString(), QString()}));
+    QCOMPARE(model.data(model.index(3, 0)).toString(), QStringLiteral("08:30:00"));
+    model.setRows(0);
 }
 
 void TestTimetable::currentCellKeepsItsFrameWithoutFocus() {
+    TimetableModel model;
     QWidget window;
-    TimetableView view(&window);
+    TimetableView view(model, &window);
     view.setGeometry(0, 0, 264, 290);
-    view.setRowCount(16);
+    model.setRows(16);
     for (int row = 0; row < 16; ++row)
         view.setCellText(row, 1, QStringLiteral("10:00:00"));
     view.setCurrentIndex(view.model()->index(2, 1));

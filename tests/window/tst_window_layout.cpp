@@ -68,18 +68,20 @@ private Q_SLOTS:
     void init() {
         m_harness = std::make_unique<FormHarness>(QDateTime(QDate(2026, 12, 7), QTime(8, 0)));
         const FormServices services{m_harness->clock,
-                                    m_harness->sound,
+                                    m_harness->week,
+                                    m_harness->engine,
                                     m_harness->errors,
                                     m_harness->messages,
                                     m_harness->instances,
                                     QStringLiteral("/opt/tavren/Tavren"),
-                                    [](int) {
-                                    }};
+                                    [](int) {},
+                                    [] {}};
         // The window as its layout builds it, before start-up fills it.
-        m_form = std::make_unique<TForm1>(services);
+        m_owned = std::make_unique<TForm1>(services);
+        m_form = m_owned.get();
     }
     void cleanup() {
-        m_form.reset();
+        m_owned.reset();
         m_harness.reset();
     }
 
@@ -98,14 +100,15 @@ private Q_SLOTS:
 
 private:
     QWidget* named(const QString& name) const {
-        auto* w = name == QLatin1String("Form1") ? m_form.get() : m_form->findChild<QWidget*>(name);
+        auto* w = name == QLatin1String("Form1") ? m_form : m_form->findChild<QWidget*>(name);
         if (!w)
             qWarning("no control named %s", qPrintable(name));
         return w;
     }
 
     std::unique_ptr<FormHarness> m_harness;
-    std::unique_ptr<TForm1> m_form;
+    std::unique_ptr<TForm1> m_owned;
+    TForm1* m_form = nullptr;
 };
 
 void WindowLayoutTest::control_data() {
@@ -259,7 +262,7 @@ void WindowLayoutTest::control() {
     QWidget* p = named(parent);
     QVERIFY(w && p);
     m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_form));
     // A control on a tab page is looked at with its page on top.
     for (QWidget* page : m_form->TabSheets) {
         if (page == w || page->isAncestorOf(w))
@@ -276,7 +279,7 @@ void WindowLayoutTest::control() {
     if (!colour.isEmpty())
         QCOMPARE(colourOf(w), QColor(colour));
     QCOMPARE(w->cursor().shape() == Qt::PointingHandCursor, hand);
-    QCOMPARE(w->isVisibleTo(m_form.get()), shown);
+    QCOMPARE(w->isVisibleTo(m_form), shown);
 }
 
 void WindowLayoutTest::windowItself() {
@@ -293,7 +296,7 @@ void WindowLayoutTest::windowItself() {
     // takes it whole, and showing the window keeps it.
     m_form->FormCreate();
     m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_form));
     QCOMPARE(m_form->size(), QSize(990, 670));
 }
 
@@ -321,7 +324,7 @@ void WindowLayoutTest::substitutesAreInstalled() {
 
 void WindowLayoutTest::everyCaptionFits() {
     m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_form));
     for (QLabel* l : m_form->findChildren<QLabel*>()) {
         if (l == m_form->Image1)
             continue;
@@ -349,18 +352,18 @@ void WindowLayoutTest::everyCaptionFits() {
 
 void WindowLayoutTest::periodNumbersStandBesideTheirRows() {
     m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_form));
     m_form->PageControl1->setCurrentIndex(6);
     TimetableView* grid = m_form->cxGrid7TableView7;
-    grid->setRowCount(16);
+    grid->timetableModel().setRows(16);
     QCoreApplication::processEvents();
     for (int period = 1; period <= 16; ++period) {
         auto* number = m_form->findChild<QLabel*>(QStringLiteral("GroupBox1Period%1").arg(period));
         QVERIFY(number);
         QCOMPARE(number->geometry().right() + 1, 22);
         const QRect cell = grid->visualRect(grid->model()->index(period - 1, 0));
-        const int rowMiddle = grid->viewport()->mapTo(m_form.get(), cell.center()).y();
-        const int numberMiddle = number->mapTo(m_form.get(), number->rect().center()).y();
+        const int rowMiddle = grid->viewport()->mapTo(m_form, cell.center()).y();
+        const int numberMiddle = number->mapTo(m_form, number->rect().center()).y();
         QVERIFY2(std::abs(rowMiddle - numberMiddle) <= 2,
                  qPrintable(QStringLiteral("period %1: row %2, number %3")
                                 .arg(period)
@@ -368,7 +371,7 @@ void WindowLayoutTest::periodNumbersStandBesideTheirRows() {
                                 .arg(numberMiddle)));
     }
     // The headings strip lies right above the grid, as wide as it.
-    const QRect gridInForm(grid->mapTo(m_form.get(), QPoint(0, 0)), grid->size());
+    const QRect gridInForm(grid->mapTo(m_form, QPoint(0, 0)), grid->size());
     QCOMPARE(m_form->GroupBox2->x(), gridInForm.x());
     QCOMPARE(m_form->GroupBox2->width(), gridInForm.width());
     QCOMPARE(m_form->GroupBox1->geometry().right() + 1, gridInForm.x());
@@ -376,13 +379,13 @@ void WindowLayoutTest::periodNumbersStandBesideTheirRows() {
 
 void WindowLayoutTest::gridsHaveThreeEqualColumnsAndNoHeader() {
     m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_form));
     for (int i = 0; i < 7; ++i) {
         m_form->PageControl1->setCurrentIndex(i);
         auto* grid =
             m_form->findChild<TimetableView*>(QStringLiteral("cxGrid%1TableView%1").arg(i + 1));
         QVERIFY(grid);
-        grid->setRowCount(16);
+        grid->timetableModel().setRows(16);
         QCoreApplication::processEvents();
         QVERIFY(grid->horizontalHeader()->isHidden());
         QVERIFY(grid->verticalHeader()->isHidden());
@@ -398,7 +401,7 @@ void WindowLayoutTest::gridsHaveThreeEqualColumnsAndNoHeader() {
 
 void WindowLayoutTest::nothingMovesWhenTheWindowIsResized() {
     m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_form));
     QHash<QWidget*, QRect> before;
     for (QWidget* w : m_form->findChildren<QWidget*>())
         before.insert(w, w->geometry());
@@ -417,7 +420,7 @@ void WindowLayoutTest::nothingMovesWhenTheWindowIsResized() {
 void WindowLayoutTest::noticeShowsOnlyInATallerWindow() {
     m_form->resize(990, 670);
     m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_form));
     QVERIFY(m_form->Label32->visibleRegion().isEmpty());
     m_form->resize(990, 720);
     QCoreApplication::processEvents();

@@ -159,8 +159,7 @@ void WindowVisibilityTest::gizleHidesAndTheIconBringsItBackInItsState() {
     QVERIFY(form().isHidden());
     QVERIFY(form().TrayIcon1->isVisible());
     // Hiding changes nothing else: the bells go on.
-    QVERIFY(form().Timer1->isEnabled());
-    QVERIFY(form().Timer2->isEnabled());
+    QVERIFY(m_harness->engine.secondTimer().isEnabled());
 
     askToShow(by);
     QVERIFY(form().isVisible());

@@ -1,4 +1,4 @@
-#include "sound/SoundLog.h"
+#include "bells/BellLog.h"
 
 #include "core/Clock.h"
 #include "core/Logging.h"

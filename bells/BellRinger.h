@@ -1,0 +1,38 @@
+#pragma once
+
+#include "bells/BellTrigger.h"
+#include "bells/BellsDue.h"
+#include "core/TextBuffer.h"
+
+#include <QDateTime>
+#include <QStringList>
+
+namespace tavren {
+
+struct DayInfo;
+class SoundOutput;
+class Week;
+
+// Carries out the ringing of one tick: the trigger gives the seconds due, each second rings the
+// bells of the weekday it fell on whose time equals its time text, and each bell plays the sound
+// name that the day's file on disk holds for it at that moment, and is written to the bell log.
+class BellRinger {
+public:
+    BellRinger(const Week& week, SoundOutput& sound);
+
+    // Rings what the tick at this moment is due to ring. A failing bell (the day's file cannot
+    // be read, the sound cannot be opened) ends the ringing of its own second only, so that the
+    // bells of the later seconds of a late tick still ring; the failures come back in order.
+    QStringList tick(const QDateTime& now);
+
+private:
+    void ringSecond(const QDateTime& second);
+    void ringBell(const DayInfo& day, BellCell cell, const QTime& time);
+
+    const Week& m_week;
+    SoundOutput& m_sound;
+    BellTrigger m_trigger;
+    TextBuffer m_dayFile;
+};
+
+} // namespace tavren
