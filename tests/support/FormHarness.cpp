@@ -3,6 +3,7 @@
 #include "bells/SecondTimer.h"
 
 #include <QTest>
+#include <algorithm>
 
 namespace tavren::test {
 
@@ -25,6 +26,8 @@ TForm1& FormHarness::start() {
 }
 
 void FormHarness::tickAt(const QDateTime& when) {
+    // Real time passes as the clock runs forward; a clock set back takes no real time.
+    clock.advanceMonotonicMs(std::max<qint64>(0, clock.now().msecsTo(when)));
     clock.set(when);
     Q_EMIT m_form->Timer1->timeout();
     Q_EMIT m_form->Timer2->timeout();

@@ -23,7 +23,8 @@ public:
     void destroy() { m_form.reset(); }
 
     // Moves the clock to a moment and delivers one tick of each timer, as a running program
-    // sees it (Timer1 first).
+    // sees it (Timer1 first). Moving forward moves the monotonic clock as much; moving back is
+    // a clock set back, with no real time passing.
     void tickAt(const QDateTime& when);
 
     // Shows the window and waits until it is the active one, so that focus moves between its
