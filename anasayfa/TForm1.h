@@ -221,7 +221,8 @@ private:
 
     // Bell engine (TForm1Bells.cpp): the trigger's memory and the ringing steps of a tick.
     BellTrigger m_bellTrigger;
-    void ringSeconds(const QList<QDateTime>& seconds);
+    void ringTick(const BellTrigger::Tick& due);
+    void logMissedBells(const QDate& date, const MissedSpan& missed);
     void ringSecond(const QDateTime& second);
     void ringBell(const DayInfo& day, int row, int column, const QTime& time);
 

@@ -3,6 +3,7 @@
 #include "bells/BellTime.h"
 #include "bells/Highlight.h"
 #include "core/Clock.h"
+#include "core/TextBuffer.h"
 #include "sound/SoundLog.h"
 #include "timetable/DayTable.h"
 #include "timetable/TimetableFile.h"
@@ -12,31 +13,76 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <algorithm>
 
 namespace tavren {
 
 void TForm1::Timer1Timer() {
     const QDateTime now = m_services.clock.now();
     Edit1->setText(timeText(now.time()));
-    const QList<QDateTime> due = m_bellTrigger.secondsToRing(now);
+    const BellTrigger::Tick due = m_bellTrigger.tick(now, m_services.clock.monotonicMs());
     if (Edit1->text() == kUnusedBellTime) {
         // The midnight tick changes only the time box; it rings nothing of its own, only the
-        // seconds before midnight that a late tick jumped over.
-        ringSeconds(due);
+        // seconds before midnight that a late tick jumped over, and reports those it jumped
+        // over too far.
+        ringTick(due);
         return;
     }
     const QDateTime again = m_services.clock.now();
     Edit4->setText(timeText(again.time()));
     Edit2->setText(dateText(again.date()));
-    ringSeconds(due);
+    ringTick(due);
 }
 
-void TForm1::ringSeconds(const QList<QDateTime>& seconds) {
+void TForm1::ringTick(const BellTrigger::Tick& due) {
     // A failing bell of a skipped second must not cost the bells of the seconds after it: a
     // failure ends the ringing of its own second only, and is shown once all have rung.
     const ErrorGuard::Delay ringingFailures(m_guard);
-    for (const QDateTime& second : seconds)
+    if (!due.missed.isEmpty()) {
+        for (QDate date = due.missed.first().date(); date <= due.missed.last().date();
+             date = date.addDays(1))
+            logMissedBells(date, due.missed);
+    }
+    for (const QDateTime& second : due.ring)
         guarded([&] { ringSecond(second); });
+}
+
+void TForm1::logMissedBells(const QDate& date, const MissedSpan& missed) {
+    struct Cell {
+        QTime time;
+        int row;
+        int column;
+    };
+    const DayInfo& day = dayForDate(date);
+    const TimetableView& grid = *view(day);
+    QList<Cell> cells;
+    for (int row = 0; row < grid.rowCount(); ++row) {
+        for (int column = 0; column < TimetableModel::kBells; ++column) {
+            const QTime time = timeOfText(grid.cellText(row, column));
+            if (time.isValid() && missed.contains(QDateTime(date, time)))
+                cells.append({time, row, column});
+        }
+    }
+    if (cells.isEmpty())
+        return;
+    std::stable_sort(cells.begin(), cells.end(),
+                     [](const Cell& a, const Cell& b) { return a.time < b.time; });
+
+    // The sound names come from the day's file on disk, as for a bell that rings. A file that
+    // cannot be read is reported once, and its missed bells are logged without their names.
+    TextBuffer file;
+    bool readable = false;
+    guarded([&] {
+        file.loadFromFile(day.timetablePath);
+        readable = true;
+    });
+    for (const Cell& cell : cells) {
+        const std::optional<QString> soundName =
+            readable ? std::optional<QString>(soundNameOf(file, cell.row, cell.column))
+                     : std::nullopt;
+        logMissedBell(cell.time, day.dayName, cell.row, cell.column, soundName,
+                      missed.jumpSeconds());
+    }
 }
 
 void TForm1::ringSecond(const QDateTime& second) {
