@@ -2,6 +2,7 @@
 #include "core/AppTitle.h"
 #include "core/Clock.h"
 #include "core/ErrorGuard.h"
+#include "core/ErrorSummary.h"
 #include "core/FileAccess.h"
 #include "core/InstanceGuard.h"
 #include "core/TextBuffer.h"
@@ -22,6 +23,10 @@ private Q_SLOTS:
     void fullStopRule();
     void guardShowsAndCarriesOn();
     void delayedFailuresAreShownWhenTheDelayEnds();
+    void failuresWhileTheBoxIsOpenJoinIt();
+    void openBoxText_data();
+    void openBoxText();
+    void failureWhileABoxIsOpenIsNotHeldByAnOuterDelay();
     void loadDetectsEncodingAndLineEnds_data();
     void loadDetectsEncodingAndLineEnds();
     void lineBeyondTheEndIsEmpty();
@@ -96,6 +101,100 @@ void TestCore::delayedFailuresAreShownWhenTheDelayEnds() {
                                           QStringLiteral("second.")}));
     guard.run([] { throw AppError(QStringLiteral("after")); });
     QCOMPARE(reporter.shown.last(), QStringLiteral("after."));
+}
+
+void TestCore::failuresWhileTheBoxIsOpenJoinIt() {
+    // With no sound device every bell fails: the box the first failure opened takes in the
+    // later ones, each text once with the number of times it happened.
+    RecordingErrorReporter reporter;
+    ErrorGuard guard(reporter);
+    const QString noDevice =
+        QStringLiteral("Couldn't open audio device: No available audio device");
+    const QString noText = QStringLiteral("Cannot open file \"yevm/7.rtf\". No such file");
+    for (int i = 0; i < 13; ++i)
+        QTest::ignoreMessage(QtWarningMsg,
+                             "Couldn't open audio device: No available audio device.");
+    QTest::ignoreMessage(QtWarningMsg, "Cannot open file \"yevm/7.rtf\". No such file.");
+    int opened = 0;
+    reporter.onShow = [&](const QString&) {
+        if (++opened > 1)
+            return;
+        for (int i = 0; i < 10; ++i)
+            guard.run([&] { throw AppError(noDevice); });
+        guard.report(noText);
+        const ErrorGuard::Delay lateTick(guard);
+        guard.report(noDevice);
+        guard.report(noDevice);
+    };
+    guard.report(noDevice);
+    QCOMPARE(reporter.shown, QStringList{noDevice + QLatin1Char('.')});
+    QCOMPARE(reporter.updated.last(),
+             noDevice + QStringLiteral(". (13 kez)\n") + noText + QLatin1Char('.'));
+
+    // Once it is closed, the next failure opens a box of its own, counted afresh.
+    QTest::ignoreMessage(QtWarningMsg, "Couldn't open audio device: No available audio device.");
+    guard.report(noDevice);
+    QCOMPARE(reporter.shown, QStringList(2, noDevice + QLatin1Char('.')));
+}
+
+void TestCore::openBoxText_data() {
+    QTest::addColumn<QStringList>("failures");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("one") << QStringList{QStringLiteral("a.")} << QStringLiteral("a.");
+    QTest::newRow("repeated") << QStringList(3, QStringLiteral("a."))
+                              << QStringLiteral("a. (3 kez)");
+    QTest::newRow("in the order they first came")
+        << QStringList{QStringLiteral("b."), QStringLiteral("a."), QStringLiteral("b.")}
+        << QStringLiteral("b. (2 kez)\na.");
+    QTest::newRow("text holding a place marker")
+        << QStringList(2, QStringLiteral("%1 %2")) << QStringLiteral("%1 %2 (2 kez)");
+    QStringList many;
+    QStringList listed;
+    for (int i = 1; i <= ErrorSummary::kListed; ++i) {
+        many.append(QString::number(i));
+        listed.append(QString::number(i));
+    }
+    listed.first() += QStringLiteral(" (2 kez)");
+    many << QStringLiteral("x") << QStringLiteral("1") << QStringLiteral("y")
+         << QStringLiteral("x");
+    QTest::newRow("beyond the listed texts")
+        << many << listed.join(QLatin1Char('\n')) + QStringLiteral("\n… ve 3 hata daha");
+}
+
+void TestCore::openBoxText() {
+    QFETCH(QStringList, failures);
+    QFETCH(QString, text);
+    ErrorSummary summary(failures.first());
+    for (const QString& failure : failures.mid(1))
+        summary.add(failure);
+    QCOMPARE(summary.text(), text);
+}
+
+void TestCore::failureWhileABoxIsOpenIsNotHeldByAnOuterDelay() {
+    // The box an inner delay shows at its end runs the event loop; a handler that fails there
+    // (a save clicked meanwhile) is none of the outer delay's steps, and its failure must reach
+    // the user before the handler returns.
+    RecordingErrorReporter reporter;
+    ErrorGuard guard(reporter);
+    const QString saveFailure = QStringLiteral(
+        "Cannot create file \"/okul/txtler/pazartesi.txt\". No space left on device");
+    QTest::ignoreMessage(QtWarningMsg, "inner.");
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(saveFailure + QLatin1Char('.')));
+    QStringList seenWhenTheHandlerReturned;
+    reporter.onShow = [&](const QString& text) {
+        if (text != QStringLiteral("inner."))
+            return;
+        guard.run([&] { throw AppError(saveFailure); });
+        seenWhenTheHandlerReturned = reporter.shown + reporter.updated;
+    };
+    {
+        const ErrorGuard::Delay outer(guard);
+        const ErrorGuard::Delay inner(guard);
+        guard.report(QStringLiteral("inner"));
+    }
+    QCOMPARE(seenWhenTheHandlerReturned,
+             (QStringList{QStringLiteral("inner."),
+                          QStringLiteral("inner.\n") + saveFailure + QLatin1Char('.')}));
 }
 
 void TestCore::loadDetectsEncodingAndLineEnds_data() {
