@@ -5,6 +5,7 @@
 #include "core/Clock.h"
 #include "core/InstanceGuard.h"
 #include "timetable/DayTable.h"
+#include "timetable/TimeCellCheck.h"
 #include "timetable/TimetableFile.h"
 #include "timetable/TimetableView.h"
 
@@ -79,7 +80,10 @@ void TForm1::selectToday() {
 
 void TForm1::loadTimetables() {
     for (const DayInfo& day : dayTable())
-        guarded([&] { loadTimetable(day, *view(day), Memo1); });
+        guarded([&] {
+            loadTimetable(day, *view(day), Memo1);
+            checkTimeCells(day, *view(day));
+        });
 }
 
 TimetableView* TForm1::view(const DayInfo& day) const {
