@@ -6,6 +6,7 @@
 #include "core/Clock.h"
 #include "core/InstanceGuard.h"
 #include "timetable/DayTable.h"
+#include "timetable/TimeCellCheck.h"
 #include "timetable/TimetableFile.h"
 #include "timetable/TimetableView.h"
 
@@ -80,7 +81,10 @@ void TForm1::selectToday() {
 
 void TForm1::loadTimetables() {
     for (const DayInfo& day : dayTable())
-        guarded([&] { loadTimetable(day, m_services.week.day(day), Memo1); });
+        guarded([&] {
+            loadTimetable(day, m_services.week.day(day), Memo1);
+            checkTimeCells(day, m_services.week.day(day));
+        });
 }
 
 TimetableView* TForm1::view(const DayInfo& day) const {

@@ -9,8 +9,10 @@ namespace tavren {
 
 // The instance mark as a lock file in the user's runtime folder, named from a hash of the
 // lower-cased instance name, so every process of the same user session finds it. A mark whose
-// owner process is gone (killed, crashed) is stale and is taken over: a bell program that could
-// not be started again after a crash would ring nothing.
+// owner cannot be shown to be a running instance (killed, crashed, a garbled or unreadable file,
+// another computer's record) is stale and is taken over: a bell program that could not be
+// started again would ring nothing. Where no mark can be made at all, the instance runs without
+// one and says so in the `tavren.instance` log.
 class LockFileInstanceGuard : public InstanceGuard {
 public:
     // The folder holding the marks; the user's runtime folder when empty.

@@ -17,12 +17,31 @@ QString bellName(int column) {
     }
 }
 
+// The day, the period and the bell of a timetable cell.
+QString cellName(const QString& dayName, int row, int column) {
+    return dayName + QStringLiteral(" period ") + QString::number(row + 1) + QLatin1Char(' ') +
+           bellName(column);
+}
+
+QString quoted(const QString& soundName) {
+    return QLatin1Char('"') + soundName + QLatin1Char('"');
+}
+
 } // namespace
 
 void logScheduledBell(const QTime& time, const QString& dayName, int row, int column,
                       const QString& soundName) {
-    qCInfo(lcBell).noquote() << timeText(time) << "scheduled bell" << dayName << "period" << row + 1
-                             << bellName(column) << QLatin1Char('"') + soundName + QLatin1Char('"');
+    qCInfo(lcBell).noquote() << timeText(time) << "scheduled bell" << cellName(dayName, row, column)
+                             << quoted(soundName);
+}
+
+void logMissedBell(const QTime& time, const QString& dayName, int row, int column,
+                   const std::optional<QString>& soundName, qint64 jumpSeconds) {
+    QString bell = cellName(dayName, row, column);
+    if (soundName)
+        bell += QLatin1Char(' ') + quoted(*soundName);
+    qCInfo(lcBell).noquote() << timeText(time) << "missed bell" << bell
+                             << QStringLiteral("(clock jumped %1 s)").arg(jumpSeconds);
 }
 
 void logManualBell(const QTime& time, const QString& soundName) {

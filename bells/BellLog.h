@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QTime>
+#include <optional>
 
 namespace tavren {
 
@@ -10,6 +11,11 @@ namespace tavren {
 // and the sound name in quotes, since a name cut from a short line may end in blanks.
 void logScheduledBell(const QTime& time, const QString& dayName, int row, int column,
                       const QString& soundName);
+// One line to `tavren.bell` for a bell of the timetable that a jump of the clock skipped too
+// far to ring it late: as for a scheduled bell, saying "missed", then the size of the jump in
+// seconds. Without a sound name (the day's file could not be read) the name is left out.
+void logMissedBell(const QTime& time, const QString& dayName, int row, int column,
+                   const std::optional<QString>& soundName, qint64 jumpSeconds);
 // One line to `tavren.bell` for a bell rung by hand: the time and the sound played.
 void logManualBell(const QTime& time, const QString& soundName);
 // One line to `tavren.bell` for an announcement played: the time and the sound played.

@@ -7,6 +7,10 @@
 #include "sound/SoundOutput.h"
 #include "timetable/DayTable.h"
 #include "timetable/TimetableFile.h"
+#include "timetable/TimetableModel.h"
+
+#include <algorithm>
+#include <optional>
 
 namespace tavren {
 
@@ -14,18 +18,70 @@ BellRinger::BellRinger(const Week& week, SoundOutput& sound)
     : m_week(week)
     , m_sound(sound) {}
 
-QStringList BellRinger::tick(const QDateTime& now) {
+namespace {
+
+// Runs a step; its failure is added to the list instead of ending the caller.
+template <typename Step> bool collectingFailure(QStringList& failures, Step step) {
+    try {
+        step();
+        return true;
+    } catch (const AppError& error) {
+        failures.append(error.message());
+    } catch (const std::exception& error) {
+        failures.append(QString::fromLocal8Bit(error.what()));
+    }
+    return false;
+}
+
+} // namespace
+
+QStringList BellRinger::tick(const QDateTime& now, qint64 monotonicMs) {
+    const BellTrigger::Tick due = m_trigger.tick(now, monotonicMs);
     QStringList failures;
-    for (const QDateTime& second : m_trigger.secondsToRing(now)) {
-        try {
-            ringSecond(second);
-        } catch (const AppError& error) {
-            failures.append(error.message());
-        } catch (const std::exception& error) {
-            failures.append(QString::fromLocal8Bit(error.what()));
+    if (!due.missed.isEmpty()) {
+        for (QDate date = due.missed.first().date(); date <= due.missed.last().date();
+             date = date.addDays(1))
+            logMissedBells(date, due.missed, failures);
+    }
+    for (const QDateTime& second : due.ring)
+        collectingFailure(failures, [&] { ringSecond(second); });
+    return failures;
+}
+
+void BellRinger::logMissedBells(const QDate& date, const MissedSpan& missed,
+                                QStringList& failures) {
+    struct Cell {
+        QTime time;
+        int row;
+        int column;
+    };
+    const DayInfo& day = dayForDate(date);
+    const TimetableModel& times = m_week.day(day);
+    QList<Cell> cells;
+    for (int row = 0; row < times.rowCount(); ++row) {
+        for (int column = 0; column < TimetableModel::kBells; ++column) {
+            const QTime time = timeOfText(times.cell(row, column));
+            if (time.isValid() && missed.contains(QDateTime(date, time)))
+                cells.append({time, row, column});
         }
     }
-    return failures;
+    if (cells.isEmpty())
+        return;
+    std::stable_sort(cells.begin(), cells.end(),
+                     [](const Cell& a, const Cell& b) { return a.time < b.time; });
+
+    // The sound names come from the day's file on disk, as for a bell that rings. A file that
+    // cannot be read is reported once, and its missed bells are logged without their names.
+    TextBuffer file;
+    const bool readable =
+        collectingFailure(failures, [&] { file.loadFromFile(day.timetablePath); });
+    for (const Cell& cell : cells) {
+        const std::optional<QString> soundName =
+            readable ? std::optional<QString>(soundNameOf(file, cell.row, cell.column))
+                     : std::nullopt;
+        logMissedBell(cell.time, day.dayName, cell.row, cell.column, soundName,
+                      missed.jumpSeconds());
+    }
 }
 
 void BellRinger::ringSecond(const QDateTime& second) {

@@ -16,16 +16,20 @@ class Week;
 // Carries out the ringing of one tick: the trigger gives the seconds due, each second rings the
 // bells of the weekday it fell on whose time equals its time text, and each bell plays the sound
 // name that the day's file on disk holds for it at that moment, and is written to the bell log.
+// The bells of seconds that a jump of the clock skipped too far to ring late are logged as
+// missed.
 class BellRinger {
 public:
     BellRinger(const Week& week, SoundOutput& sound);
 
-    // Rings what the tick at this moment is due to ring. A failing bell (the day's file cannot
-    // be read, the sound cannot be opened) ends the ringing of its own second only, so that the
-    // bells of the later seconds of a late tick still ring; the failures come back in order.
-    QStringList tick(const QDateTime& now);
+    // Rings what the tick at this moment of the wall clock, read together with the monotonic
+    // clock, is due to ring. A failing bell (the day's file cannot be read, the sound cannot be
+    // opened) ends the ringing of its own second only, so that the bells of the later seconds of
+    // a late tick still ring; the failures come back in order.
+    QStringList tick(const QDateTime& now, qint64 monotonicMs);
 
 private:
+    void logMissedBells(const QDate& date, const MissedSpan& missed, QStringList& failures);
     void ringSecond(const QDateTime& second);
     void ringBell(const DayInfo& day, BellCell cell, const QTime& time);
 

@@ -1,6 +1,13 @@
 #include "core/Clock.h"
 
+#include <chrono>
+
 namespace tavren {
+
+qint64 SystemClock::monotonicMs() const {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
 
 QString timeText(const QTime& time) {
     return time.toString(QStringLiteral("HH:mm:ss"));

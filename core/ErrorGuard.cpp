@@ -4,6 +4,8 @@
 #include "core/ErrorReporter.h"
 #include "core/Logging.h"
 
+#include <utility>
+
 namespace tavren {
 
 QString withFullStop(const QString& message) {
@@ -35,11 +37,25 @@ void ErrorGuard::report(const QString& message) noexcept {
 }
 
 void ErrorGuard::show(const QString& text) noexcept {
+    // A reporter that fails itself must not take the running program down with it.
+    if (m_openBox) {
+        try {
+            m_openBox->add(text);
+            m_reporter.updateError(m_openBox->text());
+        } catch (...) {
+        }
+        return;
+    }
+    m_openBox.emplace(text);
+    // What fails while the box is open is shown in it at once: the handlers that run in its
+    // event loop are no steps of a delay that may still be alive below it.
+    Delay* const outer = std::exchange(m_delay, nullptr);
     try {
         m_reporter.showError(text);
     } catch (...) {
-        // A reporter that fails itself must not take the running program down with it.
     }
+    m_delay = outer;
+    m_openBox.reset();
 }
 
 ErrorGuard::Delay::Delay(ErrorGuard& guard)

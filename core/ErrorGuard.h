@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/ErrorSummary.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 namespace tavren {
 
@@ -14,7 +17,8 @@ QString withFullStop(const QString& message);
 
 // The one place where failures are caught. Every event handler runs inside it: a failure ends
 // the handler at the failing step, is logged as one line to `tavren.error` and is shown through
-// the reporter; the program then carries on.
+// the reporter; the program then carries on. At most one error box is open: a failure that
+// comes while it is open (the box runs the event loop, and the timers tick on) is added to it.
 class ErrorGuard {
 public:
     explicit ErrorGuard(ErrorReporter& reporter)
@@ -46,6 +50,7 @@ private:
 
     ErrorReporter& m_reporter;
     Delay* m_delay = nullptr;
+    std::optional<ErrorSummary> m_openBox;
 };
 
 } // namespace tavren

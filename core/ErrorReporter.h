@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 
+class QMessageBox;
 class QWidget;
 
 namespace tavren {
@@ -11,7 +13,10 @@ namespace tavren {
 class ErrorReporter {
 public:
     virtual ~ErrorReporter() = default;
+    // Opens a box with the text; returns once the user has closed it.
     virtual void showError(const QString& text) = 0;
+    // Puts a new text into the box that is open.
+    virtual void updateError(const QString& text) = 0;
 };
 
 // The standard error dialog: the text, the application's title as caption, an error icon and
@@ -22,9 +27,11 @@ public:
         : m_parent(parent) {}
     void setParent(QWidget* parent) { m_parent = parent; }
     void showError(const QString& text) override;
+    void updateError(const QString& text) override;
 
 private:
     QWidget* m_parent;
+    QPointer<QMessageBox> m_open;
 };
 
 } // namespace tavren

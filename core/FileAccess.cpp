@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 #include <cerrno>
 #include <cstring>
@@ -79,38 +78,6 @@ QByteArray readWholeFile(const QString& path) {
         bytes.append(chunk, static_cast<qsizetype>(got));
     }
     return bytes;
-}
-
-void writeWholeFile(const QString& path, const QByteArray& bytes) {
-    const QByteArray native = QFile::encodeName(path);
-    struct stat info {};
-    if (::stat(native.constData(), &info) == 0) {
-        if (S_ISDIR(info.st_mode))
-            throw AppError(cannotCreateMessage(path, EISDIR));
-        // The read-only mark is honoured even where the user could override it (root), and
-        // even though a save by renaming a new file over it would otherwise succeed.
-        if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
-            ::access(native.constData(), W_OK) != 0)
-            throw AppError(cannotCreateMessage(path, EACCES));
-    }
-
-    QSaveFile file(path);
-    file.setDirectWriteFallback(true);
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly)) {
-        const int reason = errno != 0 ? errno : EACCES;
-        throw AppError(cannotCreateMessage(path, reason));
-    }
-    if (file.write(bytes) != bytes.size()) {
-        const int reason = errno != 0 ? errno : EIO;
-        file.cancelWriting();
-        throw AppError(cannotCreateMessage(path, reason));
-    }
-    errno = 0;
-    if (!file.commit()) {
-        const int reason = errno != 0 ? errno : EIO;
-        throw AppError(cannotCreateMessage(path, reason));
-    }
 }
 
 } // namespace tavren

@@ -16,9 +16,4 @@ QString cannotCreateMessage(const QString& path, int errorNumber);
 // Reads a whole file; throws AppError with the "Cannot open file" text on failure.
 QByteArray readWholeFile(const QString& path);
 
-// Replaces a file's whole content so that a crash or a full disk never leaves a half-written
-// file. A file marked read-only is never replaced, for any user. Throws AppError with the
-// "Cannot create file" text on failure; the file then keeps its old content.
-void writeWholeFile(const QString& path, const QByteArray& bytes);
-
 } // namespace tavren

@@ -2,3 +2,4 @@
 
 Q_LOGGING_CATEGORY(lcError, "tavren.error", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcBell, "tavren.bell", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcInstance, "tavren.instance", QtInfoMsg)

@@ -2,8 +2,22 @@
 
 #include "core/Cp1254.h"
 #include "core/FileAccess.h"
+#include "core/FileWriter.h"
+
+#include <algorithm>
 
 namespace tavren {
+namespace {
+
+// Bytes that a Windows-1254 file practically never holds: a byte of 0x80 or above that forms
+// valid UTF-8 sequences throughout. Pure ASCII reads the same either way and keeps the code page.
+bool holdsUtf8BeyondAscii(const QByteArray& bytes) {
+    const bool beyondAscii = std::any_of(
+        bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    return beyondAscii && QByteArrayView(bytes).isValidUtf8();
+}
+
+} // namespace
 
 QStringList splitLines(const QString& text) {
     QStringList lines;
@@ -41,6 +55,9 @@ QString decodeText(const QByteArray& bytes, TextEncoding* found) {
             const auto b = static_cast<unsigned char>(bytes.at(3 + 2 * i));
             text[i] = QChar(static_cast<char16_t>(little ? (b << 8 | a) : (a << 8 | b)));
         }
+    } else if (holdsUtf8BeyondAscii(bytes)) {
+        encoding = TextEncoding::Utf8NoMark;
+        text = QString::fromUtf8(bytes);
     } else {
         text = decodeCp1254(bytes);
     }
@@ -53,6 +70,8 @@ QByteArray encodeText(const QString& text, TextEncoding encoding) {
     switch (encoding) {
     case TextEncoding::Utf8:
         return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+    case TextEncoding::Utf8NoMark:
+        return text.toUtf8();
     case TextEncoding::Utf16LE:
     case TextEncoding::Utf16BE: {
         const bool little = encoding == TextEncoding::Utf16LE;

@@ -5,16 +5,20 @@
 
 namespace tavren {
 
-enum class TextEncoding { Ansi, Utf8, Utf16LE, Utf16BE };
+// How a text file is encoded. Utf8NoMark is UTF-8 without a byte-order mark, as editors on other
+// systems write it.
+enum class TextEncoding { Ansi, Utf8, Utf16LE, Utf16BE, Utf8NoMark };
 
 // Splits text into lines at CR LF, a lone CR or a lone LF. A final line end does not start an
 // extra empty line.
 QStringList splitLines(const QString& text);
 
 // Decodes a file's bytes: a byte-order mark (UTF-8, UTF-16 LE, UTF-16 BE, checked in this order)
-// chooses the encoding and is dropped; without one the bytes are Windows-1254.
+// chooses the encoding and is dropped. Without one, bytes that are valid UTF-8 and hold characters
+// outside ASCII are UTF-8; any other bytes (pure ASCII included) are Windows-1254.
 QString decodeText(const QByteArray& bytes, TextEncoding* found = nullptr);
-// Encodes text in the given encoding, with its byte-order mark for UTF-8 and UTF-16.
+// Encodes text in the given encoding, with its byte-order mark for UTF-8 and UTF-16 (none for
+// Utf8NoMark).
 QByteArray encodeText(const QString& text, TextEncoding encoding);
 
 // A line buffer through which a text file is read and written: load a whole file, read line n

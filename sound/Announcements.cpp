@@ -1,17 +1,23 @@
 #include "sound/Announcements.h"
 
 #include "core/AppError.h"
+#include "core/FolderEntry.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <algorithm>
+#include <sys/stat.h>
 
 namespace tavren {
 
 QStringList listAnnouncements(const QString& folder) {
     if (!QFileInfo(folder).isDir())
         throw AppError(QStringLiteral("The specified file was not found"));
-    return sortedCaseBlind(QDir(folder).entryList(QDir::Files, QDir::Unsorted));
+    QStringList names;
+    for (const FolderEntry& entry : readFolder(folder)) {
+        if (S_ISREG(entry.mode) && !entry.name.startsWith(QLatin1Char('.')))
+            names.append(entry.name);
+    }
+    return sortedCaseBlind(names);
 }
 
 QStringList sortedCaseBlind(QStringList names) {

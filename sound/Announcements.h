@@ -7,7 +7,8 @@ namespace tavren {
 
 // The announcements in a folder: the names, with their extensions, of its plain files (symbolic
 // links to files count as files; folders, hidden files and special files are left out), sorted
-// by sortedCaseBlind. The folder is read where it is; the current directory never changes.
+// by sortedCaseBlind. A name that is not UTF-8 is read as Windows-1254 (see decodeFileName). The
+// folder is read where it is; the current directory never changes.
 // Throws AppError "The specified file was not found" when the folder does not exist.
 QStringList listAnnouncements(const QString& folder);
 

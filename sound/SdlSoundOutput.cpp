@@ -1,9 +1,9 @@
 #include "sound/SdlSoundOutput.h"
 
 #include "core/AppError.h"
+#include "core/FolderEntry.h"
 #include "sound/SoundFileName.h"
 
-#include <QFile>
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -68,7 +68,7 @@ void SdlSoundOutput::playFile(const QString& name) {
     stopPlayback();
     openDevice();
     SDL_ClearError();
-    m_music = Mix_LoadMUS(QFile::encodeName(findSoundFile(name)).constData());
+    m_music = Mix_LoadMUS(nativePath(findSoundFile(name)).constData());
     if (m_music == nullptr)
         throw AppError(mixerError());
     SDL_ClearError();

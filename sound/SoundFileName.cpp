@@ -1,7 +1,9 @@
 #include "sound/SoundFileName.h"
 
-#include <QDir>
+#include "core/FolderEntry.h"
+
 #include <QFileInfo>
+#include <sys/stat.h>
 
 namespace tavren {
 namespace {
@@ -38,9 +40,11 @@ QString findSoundFile(const QString& path) {
     const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
     const QString folder = slash < 0 ? QString() : path.left(slash + 1);
     const QString name = path.mid(slash + 1);
-    const QStringList files =
-        QDir(folder.isEmpty() ? QStringLiteral(".") : folder)
-            .entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    QStringList files;
+    for (const FolderEntry& entry : readFolder(folder)) {
+        if (!S_ISDIR(entry.mode))
+            files.append(entry.name);
+    }
     return folder + matchSoundFileName(name, files);
 }
 

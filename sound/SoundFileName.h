@@ -12,7 +12,9 @@ namespace tavren {
 QString matchSoundFileName(const QString& name, const QStringList& filesInFolder);
 
 // The path to open for a sound path relative to the working directory: the path itself when it
-// names an existing file, else the folder's one close match found by matchSoundFileName.
+// names an existing file, else the folder's one close match found by matchSoundFileName. Names
+// in the folder that are not UTF-8 take part as decodeFileName reads them; nativePath gives the
+// bytes to open the result by.
 QString findSoundFile(const QString& path);
 
 } // namespace tavren

@@ -134,7 +134,7 @@ int main(int argc, char** argv) {
     SecondTimer timer1(clock);
     BellTrigger trigger;
     QObject::connect(&timer1, &SecondTimer::timeout, [&] {
-        for (const QDateTime& second : trigger.secondsToRing(clock.now()))
+        for (const QDateTime& second : trigger.tick(clock.now(), clock.monotonicMs()).ring)
             ring(ours, second);
     });
 

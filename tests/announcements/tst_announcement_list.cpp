@@ -13,6 +13,7 @@ class AnnouncementListTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void listsPlainFilesOnly();
+    void namesNotInUtf8AreListed();
     void missingFolderIsNotFound();
     void folderWithoutFilesListsNothing();
     void sortedCaseBlind_data();
@@ -34,6 +35,21 @@ void AnnouncementListTest::listsPlainFilesOnly() {
     QCOMPARE(names, (QStringList{QStringLiteral("A.mp3"), QStringLiteral("b.mp3"),
                                  QStringLiteral("c.wav"), QStringLiteral("link.mp3")}));
     QCOMPARE(QDir::currentPath(), QDir(dir.path()).canonicalPath());
+}
+
+void AnnouncementListTest::namesNotInUtf8AreListed() {
+    // Copied from an older school computer: names in Windows-1254 bytes, beside UTF-8 ones.
+    WorkDir dir;
+    dir.write(QStringLiteral("anonslar/Tören.mp3"), "ses");
+    dir.writeNative("anonslar/\xD6\xF0retmen.mp3", "ses");
+    dir.writeNative("anonslar/\xDE"
+                    "ark\xFD.wav",
+                    "ses");
+    dir.writeNative("anonslar/.\xFEgizli.mp3", "ses");
+
+    QCOMPARE(listAnnouncements(QStringLiteral("anonslar")),
+             (QStringList{QStringLiteral("Tören.mp3"), QStringLiteral("Öğretmen.mp3"),
+                          QStringLiteral("Şarkı.wav")}));
 }
 
 void AnnouncementListTest::missingFolderIsNotFound() {

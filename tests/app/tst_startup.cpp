@@ -10,6 +10,7 @@
 #include <QTest>
 #include <cerrno>
 #include <cstring>
+#include <tuple>
 
 using namespace tavren;
 using namespace tavren::test;
@@ -21,6 +22,7 @@ private Q_SLOTS:
     void startsOnEachWeekday();
     void missingTimetableLeavesTheOtherDaysLoaded();
     void startUpErrorIsShownAfterEverythingLoaded();
+    void nonTimeCellsAreReportedOnce();
     void secondInstanceIsRefused_data();
     void secondInstanceIsRefused();
     void shutdownRemovesTheMark();
@@ -103,6 +105,38 @@ void TestStartup::startUpErrorIsShownAfterEverythingLoaded() {
     QCOMPARE(harness.errors.shown.size(), 1);
     QCOMPARE(loadedDays, 7);
     QCOMPARE(announcements, 4);
+}
+
+void TestStartup::nonTimeCellsAreReportedOnce() {
+    // A Monday whose first period lost its leading zeros and a Wednesday with a damaged fourth
+    // period load as they are; start-up names each day and period once.
+    WorkDir school;
+    school.copySampleSchool();
+    for (const auto& [file, row, line] :
+         {std::tuple{QStringLiteral("txtler/pazartesi.txt"), 2,
+                     QByteArray("8:20:00 08:22:00 09:00:00 mars.mp3 zil2.mp3 zil3.mp3")},
+          std::tuple{QStringLiteral("txtler/carsamba.txt"), 5,
+                     QByteArray("\x01\xFF\x10\x7F\xA5\x03zzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzz")}}) {
+        QList<QByteArray> lines = school.read(file).split('\n');
+        lines[row] = line + '\r';
+        school.write(file, lines.join('\n'));
+    }
+    FormHarness harness(QDateTime(QDate(2026, 12, 7), QTime(8, 0)));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Pazartesi zil")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Çarşamba zil")));
+    TForm1& form = harness.start();
+
+    QCOMPARE(harness.errors.shown,
+             (QStringList{
+                 QStringLiteral("Pazartesi zil çizelgesinde saat olmayan hücre var: 1. ders."),
+                 QStringLiteral("Çarşamba zil çizelgesinde saat olmayan hücre var: 4. ders.")}));
+    for (const DayInfo& day : dayTable())
+        QCOMPARE(form.view(day)->rowCount(), 16);
+    QCOMPARE(form.cxGrid1TableView1->cellText(0, 0), QStringLiteral("8:20:00 "));
+    QCOMPARE(form.cxGrid1TableView1->cellText(1, 0), QStringLiteral("09:10:00"));
+    QCOMPARE(form.ListBox1->count(), 4);
+    harness.tickAt(QDateTime(QDate(2026, 12, 7), QTime(8, 0, 1)));
+    QCOMPARE(harness.errors.shown.size(), 2);
 }
 
 void TestStartup::secondInstanceIsRefused_data() {

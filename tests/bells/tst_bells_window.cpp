@@ -49,6 +49,12 @@ private Q_SLOTS:
     void skippedSecondBeforeMidnightRingsOnItsOwnDay_data();
     void skippedSecondBeforeMidnightRingsOnItsOwnDay();
     void newDayRingsBeforeTheDayBoxFollows();
+    void clockSetBackDoesNotRingABellAgain_data();
+    void clockSetBackDoesNotRingABellAgain();
+    void pauseAcrossBells_data();
+    void pauseAcrossBells();
+    void missedBellsWithoutTheirFile();
+    void jumpOfDaysReportsTheLastDayOnly();
     void failedBellAbandonsTheRestOfTheTick();
     void failedSkippedBellKeepsTheLaterSecondsBells();
     void missingFileAtRingingIsReported();
@@ -206,6 +212,106 @@ void BellFormTest::newDayRingsBeforeTheDayBoxFollows() {
     m_harness->tickAt(at(kTuesday, "08:20:00"));
     QCOMPARE(dayBoxWhenRung, QStringLiteral("Pazartesi"));
     QCOMPARE(m_harness->sound.played, QStringList{u"zil1.mp3"_s});
+}
+
+// The 08:20:00 bell rings; one second later the clock is set back; then the ticks go on, one a
+// second, up to 08:20:02.
+void BellFormTest::clockSetBackDoesNotRingABellAgain_data() {
+    QTest::addColumn<int>("setBack");
+    QTest::addColumn<int>("rung");
+    QTest::newRow("2 s") << 2 << 1;
+    QTest::newRow("5 s") << 5 << 1;
+    QTest::newRow("10 s") << 10 << 1;
+    QTest::newRow("9 min") << 9 * 60 << 1;
+    QTest::newRow("11 min: the clock was badly wrong") << 11 * 60 << 2;
+}
+
+void BellFormTest::clockSetBackDoesNotRingABellAgain() {
+    QFETCH(int, setBack);
+    QFETCH(int, rung);
+    startOn(at(kMonday, "08:19:59"));
+    m_harness->tickAt(at(kMonday, "08:20:00"));
+    m_harness->tickAt(at(kMonday, "08:20:01"));
+    for (QDateTime tick = at(kMonday, "08:20:01").addSecs(-setBack);
+         tick <= at(kMonday, "08:20:02"); tick = tick.addSecs(1))
+        m_harness->tickAt(tick);
+    QCOMPARE(m_harness->sound.played, QStringList(rung, u"mars.mp3"_s));
+    QCOMPARE(m_log->lines.size(), rung);
+    QVERIFY(m_harness->errors.shown.isEmpty());
+}
+
+// A tick at `from`, the next at `to`: up to a minute skipped rings late, more is missed.
+void BellFormTest::pauseAcrossBells_data() {
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QStringList>("played");
+    QTest::addColumn<QStringList>("log");
+    const QString rung = u"08:20:00 scheduled bell Pazartesi period 1 entry \"mars.mp3\""_s;
+    QTest::newRow("pause of 10 s") << "08:19:55"
+                                   << "08:20:05" << QStringList{u"mars.mp3"_s} << QStringList{rung};
+    QTest::newRow("clock forward 6 s")
+        << "08:19:58"
+        << "08:20:04" << QStringList{u"mars.mp3"_s} << QStringList{rung};
+    QTest::newRow("pause of 60 s") << "08:19:30"
+                                   << "08:20:30" << QStringList{u"mars.mp3"_s} << QStringList{rung};
+    QTest::newRow("pause of 61 s")
+        << "08:19:30"
+        << "08:20:31" << QStringList{}
+        << QStringList{
+               u"08:20:00 missed bell Pazartesi period 1 entry \"mars.mp3\" (clock jumped 61 s)"_s};
+    QTest::newRow("pause of 2 min")
+        << "08:19:00"
+        << "08:21:00" << QStringList{}
+        << QStringList{
+               u"08:20:00 missed bell Pazartesi period 1 entry \"mars.mp3\" (clock jumped 120 s)"_s};
+    QTest::newRow("pause of 3 min across two bells, the tick's own second rings")
+        << "08:19:00"
+        << "08:22:00" << QStringList{u"zil2.mp3"_s}
+        << QStringList{
+               u"08:20:00 missed bell Pazartesi period 1 entry \"mars.mp3\" (clock jumped 180 s)"_s,
+               u"08:22:00 scheduled bell Pazartesi period 1 teacher \"zil2.mp3\""_s};
+}
+
+void BellFormTest::pauseAcrossBells() {
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QStringList, played);
+    QFETCH(QStringList, log);
+    startOn(at(kMonday, "08:18:00"));
+    m_harness->tickAt(at(kMonday, qPrintable(from)));
+    m_harness->tickAt(at(kMonday, qPrintable(to)));
+    QCOMPARE(m_harness->sound.played, played);
+    QCOMPARE(m_log->lines, log);
+    QVERIFY(m_harness->errors.shown.isEmpty());
+}
+
+void BellFormTest::missedBellsWithoutTheirFile() {
+    startOn(at(kMonday, "08:19:00"));
+    m_harness->tickAt(at(kMonday, "08:19:00"));
+    m_work->remove(QStringLiteral("txtler/pazartesi.txt"));
+    m_harness->tickAt(at(kMonday, "08:23:00"));
+    QVERIFY(m_harness->sound.calls.isEmpty());
+    QCOMPARE(
+        m_log->lines,
+        QStringList({u"08:20:00 missed bell Pazartesi period 1 entry (clock jumped 240 s)"_s,
+                     u"08:22:00 missed bell Pazartesi period 1 teacher (clock jumped 240 s)"_s}));
+    QCOMPARE(m_harness->errors.shown.size(), 1);
+    QVERIFY2(m_harness->errors.shown.first().startsWith(QStringLiteral("Cannot open file \"")),
+             qPrintable(m_harness->errors.shown.first()));
+}
+
+void BellFormTest::jumpOfDaysReportsTheLastDayOnly() {
+    startOn(at(kMonday, "08:19:59"));
+    m_harness->tickAt(at(kMonday, "08:19:59"));
+    m_harness->tickAt(at(kMonday.addDays(3), "08:21:00"));
+    QVERIFY(m_harness->sound.calls.isEmpty());
+    // Wednesday from 08:21:00 on: 23 bells; Thursday up to 08:20:59: one.
+    QCOMPARE(m_log->lines.size(), 24);
+    QCOMPARE(m_log->lines.filter(u" missed bell "_s).size(), 24);
+    QCOMPARE(m_log->lines.first(), u"08:22:00 missed bell Çarşamba period 1 teacher \"zil2.mp3\" "
+                                   u"(clock jumped 259261 s)"_s);
+    QCOMPARE(m_log->lines.last(), u"08:20:00 missed bell Perşembe period 1 entry \"zil1.mp3\" "
+                                  u"(clock jumped 259261 s)"_s);
 }
 
 void BellFormTest::failedBellAbandonsTheRestOfTheTick() {

@@ -2,12 +2,17 @@
 #include "core/AppTitle.h"
 #include "core/Clock.h"
 #include "core/ErrorGuard.h"
+#include "core/ErrorSummary.h"
 #include "core/FileAccess.h"
+#include "core/FileWriter.h"
 #include "core/InstanceGuard.h"
 #include "core/TextBuffer.h"
+#include "support/FailingWriteCalls.h"
 #include "support/Fixtures.h"
 #include "support/RecordingErrorReporter.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTest>
 #include <cerrno>
 #include <cstring>
@@ -22,13 +27,22 @@ private Q_SLOTS:
     void fullStopRule();
     void guardShowsAndCarriesOn();
     void delayedFailuresAreShownWhenTheDelayEnds();
+    void failuresWhileTheBoxIsOpenJoinIt();
+    void openBoxText_data();
+    void openBoxText();
+    void failureWhileABoxIsOpenIsNotHeldByAnOuterDelay();
     void loadDetectsEncodingAndLineEnds_data();
     void loadDetectsEncodingAndLineEnds();
+    void textWithoutMark_data();
+    void textWithoutMark();
     void lineBeyondTheEndIsEmpty();
     void saveKeepsTheEncodingOfTheLastLoad_data();
     void saveKeepsTheEncodingOfTheLastLoad();
     void missingFileKeepsContentAndNamesFullPath();
     void readOnlyFileIsNeverReplaced();
+    void failedWriteKeepsTheOldFile_data();
+    void failedWriteKeepsTheOldFile();
+    void replacedFileKeepsItsModeAndLink();
     void timeOfText_data();
     void timeOfText();
     void applicationTitle_data();
@@ -98,6 +112,100 @@ void TestCore::delayedFailuresAreShownWhenTheDelayEnds() {
     QCOMPARE(reporter.shown.last(), QStringLiteral("after."));
 }
 
+void TestCore::failuresWhileTheBoxIsOpenJoinIt() {
+    // With no sound device every bell fails: the box the first failure opened takes in the
+    // later ones, each text once with the number of times it happened.
+    RecordingErrorReporter reporter;
+    ErrorGuard guard(reporter);
+    const QString noDevice =
+        QStringLiteral("Couldn't open audio device: No available audio device");
+    const QString noText = QStringLiteral("Cannot open file \"yevm/7.rtf\". No such file");
+    for (int i = 0; i < 13; ++i)
+        QTest::ignoreMessage(QtWarningMsg,
+                             "Couldn't open audio device: No available audio device.");
+    QTest::ignoreMessage(QtWarningMsg, "Cannot open file \"yevm/7.rtf\". No such file.");
+    int opened = 0;
+    reporter.onShow = [&](const QString&) {
+        if (++opened > 1)
+            return;
+        for (int i = 0; i < 10; ++i)
+            guard.run([&] { throw AppError(noDevice); });
+        guard.report(noText);
+        const ErrorGuard::Delay lateTick(guard);
+        guard.report(noDevice);
+        guard.report(noDevice);
+    };
+    guard.report(noDevice);
+    QCOMPARE(reporter.shown, QStringList{noDevice + QLatin1Char('.')});
+    QCOMPARE(reporter.updated.last(),
+             noDevice + QStringLiteral(". (13 kez)\n") + noText + QLatin1Char('.'));
+
+    // Once it is closed, the next failure opens a box of its own, counted afresh.
+    QTest::ignoreMessage(QtWarningMsg, "Couldn't open audio device: No available audio device.");
+    guard.report(noDevice);
+    QCOMPARE(reporter.shown, QStringList(2, noDevice + QLatin1Char('.')));
+}
+
+void TestCore::openBoxText_data() {
+    QTest::addColumn<QStringList>("failures");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("one") << QStringList{QStringLiteral("a.")} << QStringLiteral("a.");
+    QTest::newRow("repeated") << QStringList(3, QStringLiteral("a."))
+                              << QStringLiteral("a. (3 kez)");
+    QTest::newRow("in the order they first came")
+        << QStringList{QStringLiteral("b."), QStringLiteral("a."), QStringLiteral("b.")}
+        << QStringLiteral("b. (2 kez)\na.");
+    QTest::newRow("text holding a place marker")
+        << QStringList(2, QStringLiteral("%1 %2")) << QStringLiteral("%1 %2 (2 kez)");
+    QStringList many;
+    QStringList listed;
+    for (int i = 1; i <= ErrorSummary::kListed; ++i) {
+        many.append(QString::number(i));
+        listed.append(QString::number(i));
+    }
+    listed.first() += QStringLiteral(" (2 kez)");
+    many << QStringLiteral("x") << QStringLiteral("1") << QStringLiteral("y")
+         << QStringLiteral("x");
+    QTest::newRow("beyond the listed texts")
+        << many << listed.join(QLatin1Char('\n')) + QStringLiteral("\n… ve 3 hata daha");
+}
+
+void TestCore::openBoxText() {
+    QFETCH(QStringList, failures);
+    QFETCH(QString, text);
+    ErrorSummary summary(failures.first());
+    for (const QString& failure : failures.mid(1))
+        summary.add(failure);
+    QCOMPARE(summary.text(), text);
+}
+
+void TestCore::failureWhileABoxIsOpenIsNotHeldByAnOuterDelay() {
+    // The box an inner delay shows at its end runs the event loop; a handler that fails there
+    // (a save clicked meanwhile) is none of the outer delay's steps, and its failure must reach
+    // the user before the handler returns.
+    RecordingErrorReporter reporter;
+    ErrorGuard guard(reporter);
+    const QString saveFailure = QStringLiteral(
+        "Cannot create file \"/okul/txtler/pazartesi.txt\". No space left on device");
+    QTest::ignoreMessage(QtWarningMsg, "inner.");
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(saveFailure + QLatin1Char('.')));
+    QStringList seenWhenTheHandlerReturned;
+    reporter.onShow = [&](const QString& text) {
+        if (text != QStringLiteral("inner."))
+            return;
+        guard.run([&] { throw AppError(saveFailure); });
+        seenWhenTheHandlerReturned = reporter.shown + reporter.updated;
+    };
+    {
+        const ErrorGuard::Delay outer(guard);
+        const ErrorGuard::Delay inner(guard);
+        guard.report(QStringLiteral("inner"));
+    }
+    QCOMPARE(seenWhenTheHandlerReturned,
+             (QStringList{QStringLiteral("inner."),
+                          QStringLiteral("inner.\n") + saveFailure + QLatin1Char('.')}));
+}
+
 void TestCore::loadDetectsEncodingAndLineEnds_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("encoding");
@@ -119,9 +227,6 @@ void TestCore::loadDetectsEncodingAndLineEnds_data() {
         << QByteArray("a\n\rb") << int(TextEncoding::Ansi)
         << QStringList{QStringLiteral("a"), QString(), QStringLiteral("b")};
     QTest::newRow("empty file") << QByteArray() << int(TextEncoding::Ansi) << QStringList();
-    QTest::newRow("UTF-8 without mark reads as the code page")
-        << QByteArray("\xC5\x9F") << int(TextEncoding::Ansi)
-        << QStringList{QStringLiteral("\u00C5\u0178")};
 }
 
 void TestCore::loadDetectsEncodingAndLineEnds() {
@@ -134,6 +239,38 @@ void TestCore::loadDetectsEncodingAndLineEnds() {
     buffer.loadFromFile(QStringLiteral("f.txt"));
     QCOMPARE(buffer.lines(), lines);
     QCOMPARE(int(buffer.encoding()), encoding);
+}
+
+void TestCore::textWithoutMark_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("encoding");
+    QTest::addColumn<QString>("text");
+    const int ansi = int(TextEncoding::Ansi);
+    const int utf8 = int(TextEncoding::Utf8NoMark);
+    QTest::newRow("pure ASCII keeps the code page")
+        << QByteArray("zil1.mp3\r\n") << ansi << QStringLiteral("zil1.mp3\r\n");
+    QTest::newRow("UTF-8 Turkish letters")
+        << QByteArray("\xC3\xB6\xC4\x9Fle.mp3") << utf8 << QStringLiteral("öğle.mp3");
+    QTest::newRow("UTF-8 title line") << QStringLiteral("  Giriş  Öğretmen  Çıkış").toUtf8() << utf8
+                                      << QStringLiteral("  Giriş  Öğretmen  Çıkış");
+    QTest::newRow("Windows-1254 Turkish letters")
+        << QByteArray("\xF6\xF0le.mp3") << ansi << QStringLiteral("öğle.mp3");
+    QTest::newRow("UTF-8 then a Windows-1254 letter")
+        << QByteArray("\xC3\xB6 \xFE") << ansi << QStringLiteral("Ã¶ ş");
+    QTest::newRow("sequence cut at the end") << QByteArray("a\xC5") << ansi << QStringLiteral("aÅ");
+    QTest::newRow("overlong form") << QByteArray("\xC0\xAF") << ansi << QStringLiteral("À¯");
+    QTest::newRow("surrogate half")
+        << QByteArray("\xED\xA0\x80") << ansi << QStringLiteral("í\u00A0€");
+}
+
+void TestCore::textWithoutMark() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, encoding);
+    QFETCH(QString, text);
+    TextEncoding found = TextEncoding::Utf16BE;
+    QCOMPARE(decodeText(bytes, &found), text);
+    QCOMPARE(int(found), encoding);
+    QCOMPARE(encodeText(text, found), bytes);
 }
 
 void TestCore::lineBeyondTheEndIsEmpty() {
@@ -151,6 +288,8 @@ void TestCore::saveKeepsTheEncodingOfTheLastLoad_data() {
                                << QByteArray("\xC7\xFDk\xFD\xFE\r\nson\r\n");
     QTest::newRow("UTF-8 keeps its mark")
         << QByteArray("\xEF\xBB\xBF\xC3\x87") << QByteArray("\xEF\xBB\xBF\xC3\x87\r\nson\r\n");
+    QTest::newRow("UTF-8 without mark stays without")
+        << QByteArray("\xC3\x87\n") << QByteArray("\xC3\x87\r\nson\r\n");
     QTest::newRow("UTF-16 LE keeps its mark")
         << QByteArray("\xFF\xFE\x31\x01", 4)
         << QByteArray("\xFF\xFE\x31\x01\r\0\n\0s\0o\0n\0\r\0\n\0", 18);
@@ -198,6 +337,63 @@ void TestCore::readOnlyFileIsNeverReplaced() {
                                            QString::fromLocal8Bit(std::strerror(EACCES))));
     }
     QCOMPARE(dir.read(QStringLiteral("ro.txt")), QByteArray("old\r\n"));
+}
+
+void TestCore::failedWriteKeepsTheOldFile_data() {
+    QTest::addColumn<bool>("folderRefusesNewFiles");
+    QTest::addColumn<int>("failingStep");
+    QTest::addColumn<int>("error");
+    using F = FailingWriteCalls;
+    QTest::newRow("disk full during the write") << false << int(F::Write) << ENOSPC;
+    QTest::newRow("input/output error on write") << false << int(F::Write) << EIO;
+    QTest::newRow("sync fails") << false << int(F::Sync) << EIO;
+    QTest::newRow("close fails") << false << int(F::Close) << EIO;
+    QTest::newRow("rename fails") << false << int(F::Rename) << EBUSY;
+    QTest::newRow("folder refuses new files: written in place") << true << int(F::Nothing) << 0;
+    QTest::newRow("in place, disk full") << true << int(F::Write) << ENOSPC;
+    QTest::newRow("in place, truncate fails") << true << int(F::Truncate) << EIO;
+    QTest::newRow("in place, sync fails") << true << int(F::Sync) << EIO;
+}
+
+void TestCore::failedWriteKeepsTheOldFile() {
+    QFETCH(bool, folderRefusesNewFiles);
+    QFETCH(int, failingStep);
+    QFETCH(int, error);
+    WorkDir dir;
+    const QByteArray old("eski satir, yenisinden uzun\r\n");
+    const QByteArray fresh("yeni\r\n");
+    dir.write(QStringLiteral("f.txt"), old);
+    FailingWriteCalls calls(FailingWriteCalls::Step(failingStep), error, folderRefusesNewFiles);
+    const FileWriteCalls::Use use(calls);
+
+    QString message;
+    try {
+        writeWholeFile(QStringLiteral("f.txt"), fresh);
+    } catch (const AppError& failure) {
+        message = failure.message();
+    }
+
+    QCOMPARE(message, error ? cannotCreateMessage(QStringLiteral("f.txt"), error) : QString());
+    QCOMPARE(dir.read(QStringLiteral("f.txt")), error ? old : fresh);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("f.txt")});
+}
+
+void TestCore::replacedFileKeepsItsModeAndLink() {
+    WorkDir dir;
+    dir.write(QStringLiteral("renkler/renk1.txt"), "clRed\r\n");
+    const QFile::Permissions mode = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+    QVERIFY(QFile::setPermissions(dir.file(QStringLiteral("renkler/renk1.txt")), mode));
+    QVERIFY(
+        QFile::link(QStringLiteral("renkler/renk1.txt"), dir.file(QStringLiteral("renk1.txt"))));
+
+    writeWholeFile(QStringLiteral("renk1.txt"), "clBlue\r\n");
+
+    QVERIFY(QFileInfo(dir.file(QStringLiteral("renk1.txt"))).isSymLink());
+    QCOMPARE(dir.read(QStringLiteral("renkler/renk1.txt")), QByteArray("clBlue\r\n"));
+    const QFile::Permissions forThisUser = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
+    QCOMPARE(QFile::permissions(dir.file(QStringLiteral("renkler/renk1.txt"))) & ~forThisUser,
+             mode);
 }
 
 void TestCore::timeOfText_data() {

@@ -83,6 +83,7 @@ private Q_SLOTS:
     void highlightingResumesAfterSave();
     void editorStillOpenWhenLockedIsDiscarded();
     void failedSaveStopsAtThatDayAndKeepsTheEdits();
+    void failedSaveJoinsTheOpenBoxAtOnce();
 };
 
 void EditingWindowTest::unlockOnlyChangesTheState() {
@@ -298,6 +299,38 @@ void EditingWindowTest::failedSaveStopsAtThatDayAndKeepsTheEdits() {
         const auto i = static_cast<std::size_t>(day.tabIndex);
         QCOMPARE(dir.read(day.timetablePath), rewritten(day, before.at(i), edits.at(i)));
     }
+}
+
+void EditingWindowTest::failedSaveJoinsTheOpenBoxAtOnce() {
+    // The box of a failing bell is still open when the staff save: the save's failure is in
+    // that box before the click's handler returns, never in a second box or held back.
+    WorkDir dir;
+    dir.copySampleSchool();
+    FormHarness harness(mondayAt(8, 19, 59));
+    TForm1& form = harness.start();
+    harness.sound.failing = {QStringLiteral("mars.mp3"), QStringLiteral("zil1.mp3"),
+                             QStringLiteral("zil2.mp3"), QStringLiteral("zil3.mp3")};
+    const QString wednesday = dayTable()[2].timetablePath;
+    dir.setReadOnly(wednesday, true);
+    QStringList seenWhenTheClickReturned;
+    int opened = 0;
+    harness.errors.onShow = [&](const QString&) {
+        if (++opened > 1)
+            return;
+        QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
+        seenWhenTheClickReturned = harness.errors.updated;
+    };
+
+    harness.tickAt(mondayAt(8, 20));
+
+    QCOMPARE(harness.errors.shown.size(), 1);
+    QCOMPARE(seenWhenTheClickReturned.size(), 1);
+    const QString saveFailure =
+        QStringLiteral("Cannot create file \"") + dir.file(wednesday) + QStringLiteral("\".");
+    QVERIFY2(seenWhenTheClickReturned.first().startsWith(harness.errors.shown.first() +
+                                                         QLatin1Char('\n') + saveFailure),
+             qPrintable(seenWhenTheClickReturned.first()));
+    dir.setReadOnly(wednesday, false);
 }
 
 QTEST_MAIN(EditingWindowTest)

@@ -3,6 +3,7 @@
 #include "core/ErrorGuard.h"
 #include "core/FileAccess.h"
 #include "panels/DailyText.h"
+#include "support/FailingWriteCalls.h"
 #include "support/Fixtures.h"
 #include "support/FormHarness.h"
 #include "timetable/TimetableView.h"
@@ -100,6 +101,8 @@ private Q_SLOTS:
     void cancelChangesNothing();
     void dialogOpensOnLastChosenColour();
     void colourFileCannotBeWritten();
+    void failedColourWriteKeepsTheFile_data();
+    void failedColourWriteKeepsTheFile();
 };
 
 void SidePanelsTest::startShowsTodaysText() {
@@ -507,6 +510,41 @@ void SidePanelsTest::colourFileCannotBeWritten() {
              QStringList{withFullStop(cannotCreateMessage(QStringLiteral("renk2.txt"), EACCES))});
     QVERIFY(group2Is(coloursOf(form), QColor(Qt::red)));
     QCOMPARE(dir.read(QStringLiteral("renk2.txt")), renk2);
+}
+
+void SidePanelsTest::failedColourWriteKeepsTheFile_data() {
+    QTest::addColumn<bool>("folderRefusesNewFiles");
+    QTest::addColumn<int>("failingStep");
+    QTest::addColumn<int>("error");
+    using F = FailingWriteCalls;
+    QTest::newRow("disk full") << false << int(F::Write) << ENOSPC;
+    QTest::newRow("sync fails") << false << int(F::Sync) << EIO;
+    QTest::newRow("close fails") << false << int(F::Close) << EIO;
+    QTest::newRow("folder refuses new files, disk full") << true << int(F::Write) << ENOSPC;
+}
+
+void SidePanelsTest::failedColourWriteKeepsTheFile() {
+    QFETCH(bool, folderRefusesNewFiles);
+    QFETCH(int, failingStep);
+    QFETCH(int, error);
+    WorkDir dir;
+    dir.copySampleSchool();
+    FormHarness harness(kSeventh);
+    TForm1& form = harness.start();
+    activate(form);
+    const QByteArray renk1 = dir.read(QStringLiteral("renk1.txt"));
+    DialogAnswer answer{Qt::red};
+    answer.install(form);
+    FailingWriteCalls calls(FailingWriteCalls::Step(failingStep), error, folderRefusesNewFiles);
+    const FileWriteCalls::Use use(calls);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Cannot create file")));
+
+    form.SpeedButton1->click();
+
+    QCOMPARE(harness.errors.shown,
+             QStringList{withFullStop(cannotCreateMessage(QStringLiteral("renk1.txt"), error))});
+    QVERIFY(group1Is(coloursOf(form), QColor(Qt::red)));
+    QCOMPARE(dir.read(QStringLiteral("renk1.txt")), renk1);
 }
 
 QTEST_MAIN(SidePanelsTest)

@@ -62,6 +62,8 @@ class SdlSoundOutputTest : public QObject {
 private Q_SLOTS:
     void initTestCase();
     void playsThenStopsAtOnce();
+    void playsNamesNotInUtf8_data();
+    void playsNamesNotInUtf8();
     void failedOpenGivesMixerTextAndSilence_data();
     void failedOpenGivesMixerTextAndSilence();
     void unavailableDeviceIsTriedAgain();
@@ -78,6 +80,24 @@ void SdlSoundOutputTest::initTestCase() {
     QVERIFY(QFile::copy(QStringLiteral(TAVREN_SOURCE_DIR "/sample-school/zil1.mp3"),
                         m_work->file(QStringLiteral("zil1.mp3"))));
     m_work->write(QStringLiteral("duyuru.mp3"), "Bu bir ses dosyası değil.\r\n");
+    // Copied from an older school computer: names in Windows-1254 bytes.
+    const QByteArray bell = m_work->read(QStringLiteral("zil1.mp3"));
+    m_work->writeNative("\xF6\xF0le.mp3", bell);
+    m_work->writeNative("anonslar/\xD6\xF0retmen.mp3", bell);
+}
+
+void SdlSoundOutputTest::playsNamesNotInUtf8_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("bell") << "öğle.mp3";
+    QTest::newRow("announcement") << "anonslar/Öğretmen.mp3";
+}
+
+void SdlSoundOutputTest::playsNamesNotInUtf8() {
+    QFETCH(QString, name);
+    const DiskOutput out(m_work->file(QStringLiteral("native.raw")));
+    SdlSoundOutput sound;
+    sound.playFile(name);
+    QVERIFY(out.peakOfNextStretch() > kAudible);
 }
 
 void SdlSoundOutputTest::playsThenStopsAtOnce() {

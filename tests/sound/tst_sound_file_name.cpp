@@ -1,3 +1,4 @@
+#include "core/FolderEntry.h"
 #include "sound/SoundFileName.h"
 #include "support/Fixtures.h"
 
@@ -12,6 +13,10 @@ private Q_SLOTS:
     void matchesInFolder();
     void findsOnDisk_data();
     void findsOnDisk();
+    void decodesFileNames_data();
+    void decodesFileNames();
+    void opensNamesNotInUtf8_data();
+    void opensNamesNotInUtf8();
 };
 
 void SoundFileNameTest::matchesInFolder_data() {
@@ -77,6 +82,51 @@ void SoundFileNameTest::findsOnDisk() {
     work.write(QStringLiteral("anonslar/Tören.mp3"), "x");
     work.write(QStringLiteral("SESLER/a.mp3"), "x");
     QCOMPARE(findSoundFile(path), expected);
+}
+
+void SoundFileNameTest::decodesFileNames_data() {
+    QTest::addColumn<QByteArray>("native");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("ASCII") << QByteArray("zil1.mp3") << QStringLiteral("zil1.mp3");
+    QTest::newRow("UTF-8") << QStringLiteral("Öğretmen.mp3").toUtf8()
+                           << QStringLiteral("Öğretmen.mp3");
+    QTest::newRow("Windows-1254") << QByteArray("\xD6\xF0retmen.mp3")
+                                  << QStringLiteral("Öğretmen.mp3");
+    QTest::newRow("Windows-1254 dotless i and s-cedilla") << QByteArray("\xDE"
+                                                                        "ark\xFD.wav")
+                                                          << QStringLiteral("Şarkı.wav");
+    QTest::newRow("UTF-8 mixed with Windows-1254")
+        << QByteArray("\xC3\xB6\xF0.mp3") << QStringLiteral("Ã¶ğ.mp3");
+}
+
+void SoundFileNameTest::decodesFileNames() {
+    QFETCH(QByteArray, native);
+    QFETCH(QString, name);
+    QCOMPARE(decodeFileName(native), name);
+}
+
+void SoundFileNameTest::opensNamesNotInUtf8_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("opened");
+    QTest::newRow("UTF-8 name") << "zil1.mp3" << QByteArray("zil1.mp3");
+    QTest::newRow("bell named in Windows-1254") << "öğle.mp3" << QByteArray("\xF6\xF0le.mp3");
+    QTest::newRow("other case, short field") << "ÖĞLE.MP3  " << QByteArray("\xF6\xF0le.mp3");
+    QTest::newRow("announcement in Windows-1254")
+        << "anonslar/Öğretmen.mp3" << QByteArray("anonslar/\xD6\xF0retmen.mp3");
+    QTest::newRow("UTF-8 announcement")
+        << "anonslar/Tören.mp3" << QStringLiteral("anonslar/Tören.mp3").toUtf8();
+    QTest::newRow("missing file") << "yok.mp3" << QByteArray("yok.mp3");
+}
+
+void SoundFileNameTest::opensNamesNotInUtf8() {
+    QFETCH(QString, path);
+    QFETCH(QByteArray, opened);
+    test::WorkDir work;
+    work.write(QStringLiteral("zil1.mp3"), "x");
+    work.write(QStringLiteral("anonslar/Tören.mp3"), "x");
+    work.writeNative("\xF6\xF0le.mp3", "x");
+    work.writeNative("anonslar/\xD6\xF0retmen.mp3", "x");
+    QCOMPARE(nativePath(findSoundFile(path)), opened);
 }
 
 QTEST_GUILESS_MAIN(SoundFileNameTest)

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+#include <cstdio>
 
 namespace tavren::test {
 
@@ -28,6 +29,20 @@ void WorkDir::write(const QString& relative, const QByteArray& bytes) const {
     QFile out(target);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size())
         QFAIL(qPrintable(QStringLiteral("cannot write ") + target));
+}
+
+void WorkDir::writeNative(const QByteArray& relative, const QByteArray& bytes) const {
+    const qsizetype slash = relative.lastIndexOf('/');
+    if (slash > 0)
+        QDir(m_dir.path()).mkpath(QFile::decodeName(relative.left(slash)));
+    const QByteArray target = QFile::encodeName(m_dir.path()) + '/' + relative;
+    std::FILE* out = std::fopen(target.constData(), "wb");
+    const bool written = out != nullptr && std::fwrite(bytes.constData(), 1, size_t(bytes.size()),
+                                                       out) == size_t(bytes.size());
+    if (out != nullptr)
+        std::fclose(out);
+    if (!written)
+        QFAIL(target.constData());
 }
 
 QByteArray WorkDir::read(const QString& relative) const {

@@ -18,6 +18,9 @@ public:
     QString path() const { return m_dir.path(); }
     QString file(const QString& relative) const;
     void write(const QString& relative, const QByteArray& bytes) const;
+    // Writes a file whose path is given in the bytes the system knows it by, for names that are
+    // not UTF-8. Its folders, made when missing, must have UTF-8 names.
+    void writeNative(const QByteArray& relative, const QByteArray& bytes) const;
     QByteArray read(const QString& relative) const;
     void remove(const QString& relative) const;
     void setReadOnly(const QString& relative, bool readOnly) const;

@@ -1,6 +1,7 @@
 #include "support/FormHarness.h"
 
 #include <QTest>
+#include <algorithm>
 
 namespace tavren::test {
 
@@ -25,6 +26,8 @@ TForm1& FormHarness::start() {
 }
 
 void FormHarness::tickAt(const QDateTime& when) {
+    // Real time passes as the clock runs forward; a clock set back takes no real time.
+    clock.advanceMonotonicMs(std::max<qint64>(0, clock.now().msecsTo(when)));
     clock.set(when);
     engine.tick();
 }

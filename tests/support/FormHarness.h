@@ -25,7 +25,8 @@ public:
     void destroy() { m_form.reset(); }
 
     // Moves the clock to a moment and delivers one tick of the bell engine, as a running program
-    // sees it.
+    // sees it. Moving forward moves the monotonic clock as much; moving back is a clock set
+    // back, with no real time passing.
     void tickAt(const QDateTime& when);
 
     // Shows the window and waits until it is the active one, so that focus moves between its

@@ -16,7 +16,11 @@ public:
         if (onShow)
             onShow(text);
     }
+    void updateError(const QString& text) override { updated.append(text); }
+    // The texts of the boxes opened, one each.
     QStringList shown;
+    // The texts the open box was given after it opened, one each time it changed.
+    QStringList updated;
     // Runs while the dialog would be open: what the program has done by then.
     std::function<void(const QString&)> onShow;
 };

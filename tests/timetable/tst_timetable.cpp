@@ -1,13 +1,17 @@
 #include "core/AppError.h"
+#include "core/FileAccess.h"
 #include "core/TextBuffer.h"
+#include "support/FailingWriteCalls.h"
 #include "support/Fixtures.h"
 #include "timetable/DayTable.h"
+#include "timetable/TimeCellCheck.h"
 #include "timetable/TimetableFile.h"
 #include "timetable/TimetableView.h"
 
 #include <QAbstractItemModelTester>
 #include <QLineEdit>
 #include <QTest>
+#include <cerrno>
 
 using namespace tavren;
 using namespace tavren::test;
@@ -49,6 +53,11 @@ private Q_SLOTS:
     void fileFormat_data();
     void fileFormat();
     void writingEncodingFollowsTheLastLoad();
+    void unmarkedUtf8KeepsItsSoundNames();
+    void failedSaveKeepsEveryFile_data();
+    void failedSaveKeepsEveryFile();
+    void nonTimeCells_data();
+    void nonTimeCells();
     void viewWithoutRows();
     void saveStopsAtTheFirstFailure();
     void modelIsSound();
@@ -149,6 +158,11 @@ void TestTimetable::fileFormat_data() {
                lines(QList<QByteArray>{QStringLiteral("  Giriş").toUtf8(), kRule} +
                      periods(kFirst, kUnused))
         << first << unused << QByteArray("\xEF\xBB\xBF") + decodeText(savedComplete).toUtf8();
+    QTest::newRow("UTF-8 without mark stays without")
+        << 0
+        << lines(QList<QByteArray>{QStringLiteral("  Giriş").toUtf8(), kRule} +
+                 periods(kFirst, kUnused))
+        << first << unused << decodeText(savedComplete).toUtf8();
     QTest::newRow("UTF-16 LE") << 0
                                << encodeText(decodeText(lines(QList<QByteArray>{kTitle, kRule} +
                                                               periods(kFirst, kUnused))),
@@ -208,6 +222,118 @@ void TestTimetable::writingEncodingFollowsTheLastLoad() {
         QVERIFY2(bytes.startsWith("\xEF\xBB\xBF  Giri\xC5\x9F"), qPrintable(day.timetablePath));
         QVERIFY(bytes.contains("08:30:00,09:10:00,09:15:00,zil1.mp3 zil2.mp3 zil3.mp3\r\n"));
     }
+}
+
+void TestTimetable::unmarkedUtf8KeepsItsSoundNames() {
+    // As editors on other systems write it: UTF-8 without a byte-order mark.
+    WorkDir dir;
+    const DayInfo& monday = dayTable()[0];
+    const QByteArray ogle = QStringLiteral("öğle.mp3").toUtf8();
+    dir.write(monday.timetablePath,
+              lines(QList<QByteArray>{QStringLiteral("  Giriş  Öğretmen  Çıkış").toUtf8(), kRule} +
+                    periods("08:30:00 09:10:00 09:15:00 " + ogle + " zil2.mp3 zil3.mp3", kUnused)));
+    TimetableModel model;
+    TextBuffer loadBuffer;
+    TextBuffer previousBuffer;
+    loadTimetable(monday, model, loadBuffer);
+    QCOMPARE(soundNameOf(loadBuffer, 0, 0), QStringLiteral("öğle.mp3"));
+    QCOMPARE(soundNameOf(loadBuffer, 0, 0).size(), 8);
+    QCOMPARE(soundNameOf(loadBuffer, 0, 2), QStringLiteral("zil3.mp3"));
+
+    saveTimetable(monday, model, loadBuffer, previousBuffer);
+
+    const QByteArray saved = dir.read(monday.timetablePath);
+    QVERIFY(saved.startsWith(QStringLiteral("  Giriş").toUtf8()));
+    QVERIFY(saved.contains("08:30:00,09:10:00,09:15:00," + ogle + " zil2.mp3 zil3.mp3\r\n"));
+    TextBuffer reread;
+    reread.loadFromFile(monday.timetablePath);
+    QCOMPARE(soundNameOf(reread, 0, 0), QStringLiteral("öğle.mp3"));
+    QCOMPARE(soundNameOf(reread, 0, 2), QStringLiteral("zil3.mp3"));
+}
+
+void TestTimetable::failedSaveKeepsEveryFile_data() {
+    QTest::addColumn<bool>("folderRefusesNewFiles");
+    QTest::addColumn<int>("failingStep");
+    QTest::addColumn<int>("error");
+    using F = FailingWriteCalls;
+    QTest::newRow("disk full") << false << int(F::Write) << ENOSPC;
+    QTest::newRow("input/output error") << false << int(F::Write) << EIO;
+    QTest::newRow("sync fails") << false << int(F::Sync) << EIO;
+    QTest::newRow("folder refuses new files, disk full") << true << int(F::Write) << ENOSPC;
+    QTest::newRow("folder refuses new files, sync fails") << true << int(F::Sync) << EIO;
+}
+
+void TestTimetable::failedSaveKeepsEveryFile() {
+    // "Ayarları Kaydet" on a full disk: the Monday file keeps its bells, and the save stops
+    // there with the usual message.
+    QFETCH(bool, folderRefusesNewFiles);
+    QFETCH(int, failingStep);
+    QFETCH(int, error);
+    WorkDir dir;
+    const QByteArray original = lines(QList<QByteArray>{kTitle, kRule} + periods(kFirst, kUnused));
+    for (const DayInfo& day : dayTable())
+        dir.write(day.timetablePath, original);
+    std::array<TimetableModel, 7> models;
+    TextBuffer loadBuffer;
+    TextBuffer previousBuffer;
+    for (const DayInfo& day : dayTable())
+        loadTimetable(day, models[static_cast<std::size_t>(day.tabIndex)], loadBuffer);
+    models[0].setCell(0, 2, QStringLiteral("09:20:00"));
+    FailingWriteCalls calls(FailingWriteCalls::Step(failingStep), error, folderRefusesNewFiles);
+    const FileWriteCalls::Use use(calls);
+
+    QString failure;
+    try {
+        for (const DayInfo& day : dayTable())
+            saveTimetable(day, models[static_cast<std::size_t>(day.tabIndex)], loadBuffer,
+                          previousBuffer);
+    } catch (const AppError& e) {
+        failure = e.message();
+    }
+
+    QCOMPARE(failure, cannotCreateMessage(dayTable()[0].timetablePath, error));
+    for (const DayInfo& day : dayTable())
+        QCOMPARE(dir.read(day.timetablePath), original);
+}
+
+void TestTimetable::nonTimeCells_data() {
+    QTest::addColumn<QList<QStringList>>("rows");
+    QTest::addColumn<QString>("message");
+    const QStringList times{QStringLiteral("08:20:00"), QStringLiteral("08:22:00"),
+                            QStringLiteral("09:00:00")};
+    const QStringList unused(3, QStringLiteral("00:00:00"));
+    const auto day = [&](QList<QStringList> changed) {
+        QList<QStringList> rows(16, unused);
+        for (qsizetype i = 0; i < changed.size(); ++i) {
+            if (!changed.at(i).isEmpty())
+                rows[i] = changed.at(i);
+        }
+        return rows;
+    };
+    QTest::newRow("times only") << day({times}) << QString();
+    QTest::newRow("empty and blank cells")
+        << day({{QString(), QStringLiteral("        "), QStringLiteral("09:00:00")}}) << QString();
+    QTest::newRow("no periods at all") << QList<QStringList>() << QString();
+    QTest::newRow("hour without its leading zero")
+        << day({{QStringLiteral("8:20:00 "), QStringLiteral("8:22:00 "),
+                 QStringLiteral("9:00:00")}})
+        << QStringLiteral("Pazartesi zil çizelgesinde saat olmayan hücre var: 1. ders.");
+    QTest::newRow("first and third period")
+        << day({{QStringLiteral("08:20:00"), QStringLiteral("\u00FF\u0001x"), QString()},
+                {},
+                {QStringLiteral("24:00:00"), QStringLiteral("25:00:00"), QString()}})
+        << QStringLiteral("Pazartesi zil çizelgesinde saat olmayan hücre var: 1., 3. ders.");
+    QList<QStringList> lastOnly = day({});
+    lastOnly[15] = {QStringLiteral("08:20"), QString(), QString()};
+    QTest::newRow("short cell in the last period")
+        << lastOnly
+        << QStringLiteral("Pazartesi zil çizelgesinde saat olmayan hücre var: 16. ders.");
+}
+
+void TestTimetable::nonTimeCells() {
+    QFETCH(QList<QStringList>, rows);
+    QFETCH(QString, message);
+    QCOMPARE(nonTimeCellMessage(QStringLiteral("Pazartesi"), rows), message);
 }
 
 void TestTimetable::viewWithoutRows() {

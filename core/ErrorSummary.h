@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace tavren {
+
+// The text of the one open error box. The failure that opened it comes first, exactly as it
+// was; each later failure is added, a text that came before only counted: "… (12 kez)". Only
+// the first few different texts are listed, so that a box left open over a weekend stays the
+// size of a screen; the failures beyond them are counted in a last line.
+class ErrorSummary {
+public:
+    static constexpr int kListed = 10;
+
+    explicit ErrorSummary(const QString& first);
+    void add(const QString& text);
+    QString text() const;
+
+private:
+    struct Entry {
+        QString text;
+        int times;
+    };
+    QList<Entry> m_entries;
+    int m_unlisted = 0;
+};
+
+} // namespace tavren

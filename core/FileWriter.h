@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace tavren {
+
+// Replaces a file's whole content so that a full or failing disk never leaves a damaged file:
+// the new content goes into a new file beside the old one, which takes the old one's place only
+// once every byte of it is on the disk. A file marked read-only is never replaced, for any user.
+// Throws AppError "Cannot create file "<full path>". <system reason>" on any failure; the file
+// then keeps its old content.
+void writeWholeFile(const QString& path, const QByteArray& bytes);
+
+} // namespace tavren

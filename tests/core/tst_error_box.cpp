@@ -1,0 +1,92 @@
+#include "core/AppTitle.h"
+#include "core/ErrorGuard.h"
+#include "core/ErrorReporter.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+using namespace tavren;
+
+namespace {
+
+QList<QMessageBox*> openBoxes() {
+    QList<QMessageBox*> boxes;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible())
+            boxes.append(box);
+    }
+    return boxes;
+}
+
+} // namespace
+
+// The real error dialog, offscreen.
+class TestErrorBox : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void failuresWhileTheBoxIsOpenJoinIt();
+};
+
+void TestErrorBox::failuresWhileTheBoxIsOpenJoinIt() {
+    DialogErrorReporter reporter;
+    ErrorGuard guard(reporter);
+    const QString noDevice =
+        QStringLiteral("Couldn't open audio device: No available audio device");
+    const QString noText = QStringLiteral("Cannot open file \"yevm/7.rtf\". No such file");
+    for (int i = 0; i < 12; ++i)
+        QTest::ignoreMessage(QtWarningMsg,
+                             "Couldn't open audio device: No available audio device.");
+    QTest::ignoreMessage(QtWarningMsg, "Cannot open file \"yevm/7.rtf\". No such file.");
+
+    // Should a failure open a box of its own, it is counted and closed, so that the test ends.
+    int mostBoxes = 0;
+    QTimer watch;
+    watch.setInterval(20);
+    connect(&watch, &QTimer::timeout, [&] {
+        const QList<QMessageBox*> boxes = openBoxes();
+        mostBoxes = std::max(mostBoxes, int(boxes.size()));
+        if (boxes.size() > 1)
+            QApplication::activeModalWidget()->close();
+    });
+    watch.start();
+
+    QString firstText;
+    QString firstTitle;
+    QMessageBox::Icon firstIcon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons firstButtons;
+    QString joinedText;
+    QTimer::singleShot(0, [&] {
+        // Runs in the event loop of the first failure's box, as the next ticks do.
+        const QList<QMessageBox*> boxes = openBoxes();
+        mostBoxes = std::max(mostBoxes, int(boxes.size()));
+        if (boxes.isEmpty())
+            return;
+        firstText = boxes.first()->text();
+        firstTitle = boxes.first()->windowTitle();
+        firstIcon = boxes.first()->icon();
+        firstButtons = boxes.first()->standardButtons();
+        for (int i = 0; i < 10; ++i)
+            guard.report(noDevice);
+        guard.report(noText);
+        guard.report(noDevice);
+        const QList<QMessageBox*> after = openBoxes();
+        mostBoxes = std::max(mostBoxes, int(after.size()));
+        joinedText = after.first()->text();
+        after.first()->button(QMessageBox::Ok)->click();
+    });
+    guard.report(noDevice);
+
+    QCOMPARE(mostBoxes, 1);
+    QCOMPARE(firstText, noDevice + QLatin1Char('.'));
+    QCOMPARE(firstTitle, applicationTitle());
+    QCOMPARE(firstIcon, QMessageBox::Critical);
+    QCOMPARE(firstButtons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(joinedText, noDevice + QStringLiteral(". (12 kez)\n") + noText + QLatin1Char('.'));
+    QVERIFY(openBoxes().isEmpty());
+}
+
+QTEST_MAIN(TestErrorBox)
+#include "tst_error_box.moc"
