@@ -1,14 +1,14 @@
 #include "app/Application.h"
 
-#include "anasayfa/MessageBoxes.h"
-#include "anasayfa/TForm1.h"
 #include "app/LockFileInstanceGuard.h"
 #include "bells/BellEngine.h"
 #include "bells/BellEngineThread.h"
 #include "bells/Week.h"
 #include "core/Clock.h"
-#include "core/ErrorReporter.h"
 #include "sound/SdlSoundOutput.h"
+#include "window/DialogErrorReporter.h"
+#include "window/MainWindow.h"
+#include "window/MessageBoxes.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -33,21 +33,21 @@ int runApplication(int argc, char** argv, MessageBoxes* messages) {
     // The engine rings on a thread of its own from start-up on, and stops before the window and
     // the sound output go.
     std::unique_ptr<BellEngineThread> bells;
-    FormServices services{clock,
-                          week,
-                          engine,
-                          errors,
-                          messages ? *messages : dialogs,
-                          instances,
-                          QCoreApplication::applicationFilePath(),
-                          [](int status) {
-                              std::exit(status);
-                          },
-                          [&] { bells = std::make_unique<BellEngineThread>(engine); }};
+    WindowServices services{clock,
+                            week,
+                            engine,
+                            errors,
+                            messages ? *messages : dialogs,
+                            instances,
+                            QCoreApplication::applicationFilePath(),
+                            [](int status) { std::exit(status); },
+                            [&] {
+                                bells = std::make_unique<BellEngineThread>(engine);
+                            }};
 
-    TForm1 form(services);
+    MainWindow form(services);
     errors.setParent(&form);
-    form.guard().run([&form] { form.FormCreate(); });
+    form.guard().run([&form] { form.startUp(); });
 
     if (const QScreen* screen = form.screen()) {
         QRect frame = form.frameGeometry();

@@ -7,8 +7,7 @@
 
 namespace tavren {
 
-BellEngine::BellEngine(const Clock& clock, SoundOutput& sound, const Week& shown,
-                       QObject* parent)
+BellEngine::BellEngine(const Clock& clock, SoundOutput& sound, const Week& shown, QObject* parent)
     : QObject(parent)
     , m_clock(clock)
     , m_sound(sound)

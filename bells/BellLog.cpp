@@ -1,7 +1,7 @@
 #include "bells/BellLog.h"
 
-#include "core/Clock.h"
 #include "core/Logging.h"
+#include "core/TimeText.h"
 
 namespace tavren {
 namespace {

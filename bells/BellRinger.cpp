@@ -3,7 +3,7 @@
 #include "bells/BellLog.h"
 #include "bells/Week.h"
 #include "core/AppError.h"
-#include "core/Clock.h"
+#include "core/TimeText.h"
 #include "sound/SoundOutput.h"
 #include "timetable/DayTable.h"
 #include "timetable/TimetableFile.h"

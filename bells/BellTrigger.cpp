@@ -1,7 +1,7 @@
 #include "bells/BellTrigger.h"
 
 #include "bells/BellTime.h"
-#include "core/Clock.h"
+#include "core/TimeText.h"
 
 #include <algorithm>
 

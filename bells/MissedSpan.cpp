@@ -1,7 +1,7 @@
 #include "bells/MissedSpan.h"
 
 #include "bells/BellTime.h"
-#include "core/Clock.h"
+#include "core/TimeText.h"
 
 namespace tavren {
 

@@ -1,6 +1,7 @@
 #include "bells/SecondTimer.h"
 
 #include "core/Clock.h"
+#include "core/TimeText.h"
 
 namespace tavren {
 
@@ -22,9 +23,7 @@ void SecondTimer::setEnabled(bool on) {
 }
 
 int SecondTimer::delayToNextTick(int millisecond) {
-    // Always the next second: a tick that came a little early (before the offset) must not be
-    // followed by a second tick within the same second.
-    return 1000 - millisecond + kOffsetMs;
+    return msToNextSecond(millisecond, kOffsetMs);
 }
 
 void SecondTimer::arm() {

@@ -20,6 +20,8 @@ public:
     SecondTimer(const Clock& clock, QObject* parent = nullptr);
 
     bool isEnabled() const { return m_enabled; }
+    // Precise: a coarse timer may fire up to 5 % of its interval early or late.
+    Qt::TimerType timerType() const { return m_timer.timerType(); }
     void setEnabled(bool on);
 
     // Milliseconds from a moment with this millisecond part to the next tick.

@@ -17,7 +17,9 @@ public:
     TimetableModel& day(const DayInfo& day);
     const TimetableModel& day(const DayInfo& day) const;
     TimetableModel& day(int index) { return m_days.at(static_cast<std::size_t>(index)); }
-    const TimetableModel& day(int index) const { return m_days.at(static_cast<std::size_t>(index)); }
+    const TimetableModel& day(int index) const {
+        return m_days.at(static_cast<std::size_t>(index));
+    }
 
     // Unlocks or locks all seven days for editing together.
     void setEditable(bool on);

@@ -9,25 +9,4 @@ qint64 SystemClock::monotonicMs() const {
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-QString timeText(const QTime& time) {
-    return time.toString(QStringLiteral("HH:mm:ss"));
-}
-
-QTime timeOfText(const QString& text) {
-    constexpr int kLength = 8;
-    if (text.size() != kLength)
-        return QTime();
-    for (int i = 0; i < kLength; ++i) {
-        const QChar c = text.at(i);
-        const bool colonPlace = i == 2 || i == 5;
-        if (colonPlace ? c != QLatin1Char(':') : (c < QLatin1Char('0') || c > QLatin1Char('9')))
-            return QTime();
-    }
-    return QTime::fromString(text, QStringLiteral("HH:mm:ss"));
-}
-
-QString dateText(const QDate& date) {
-    return date.toString(QStringLiteral("dd.MM.yyyy"));
-}
-
 } // namespace tavren

@@ -34,7 +34,7 @@ void SdlSoundOutput::openDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         throw AppError(mixerError());
     Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG | MIX_INIT_FLAC);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, m_bufferFrames) != 0) {
         const QString reason = mixerError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         throw AppError(reason);

@@ -13,7 +13,13 @@ namespace tavren {
 // bells ring again once a device is back.
 class SdlSoundOutput : public SoundOutput {
 public:
-    SdlSoundOutput() = default;
+    // The mixer's buffer in sample frames at 44.1 kHz: a new sound can be heard at the earliest
+    // one buffer after it starts, so the smaller the sooner, as long as playback has no gaps.
+    // bench/bell_timing takes another size as its argument, to compare them.
+    static constexpr int kBufferFrames = 2048;
+
+    explicit SdlSoundOutput(int bufferFrames = kBufferFrames)
+        : m_bufferFrames(bufferFrames) {}
     ~SdlSoundOutput() override;
     SdlSoundOutput(const SdlSoundOutput&) = delete;
     SdlSoundOutput& operator=(const SdlSoundOutput&) = delete;
@@ -26,6 +32,7 @@ private:
     void closeDevice();
     bool deviceLost();
 
+    int m_bufferFrames;
     _Mix_Music* m_music = nullptr;
     bool m_deviceOpen = false;
 };

@@ -1,7 +1,7 @@
 #include "timetable/TimeCellCheck.h"
 
 #include "core/AppError.h"
-#include "core/Clock.h"
+#include "core/TimeText.h"
 #include "timetable/TimetableModel.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "timetable/TimeEntry.h"
 
-#include "core/Clock.h"
+#include "core/TimeText.h"
 
 namespace tavren {
 

@@ -33,8 +33,7 @@ void TimetableView::setEditingEnabled(bool on) {
             closePersistentEditor(currentIndex());
     }
     m_model.setEditable(on);
-    // Drawn again at once, so that the drawing hook switches the selection mode before the
-    // user's next click rather than because of it.
+    // Drawn again at once: the highlighting stands aside while the grid is unlocked.
     refresh();
 }
 

@@ -4,11 +4,14 @@
 #include <chrono>
 #include <cmath>
 
-void BellLateness::record(const QDateTime& second) {
+double BellLateness::nowMs() {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
-    const double nowMs = std::chrono::duration<double, std::milli>(now).count();
+    return std::chrono::duration<double, std::milli>(now).count();
+}
+
+void BellLateness::record(const QDateTime& second, double atMs) {
     const qint64 secondMs = second.toMSecsSinceEpoch();
-    m_latenessBySecond[secondMs / 1000].push_back(nowMs - static_cast<double>(secondMs));
+    m_latenessBySecond[secondMs / 1000].push_back(atMs - static_cast<double>(secondMs));
 }
 
 BellLateness::Summary BellLateness::summary(const QDateTime& first, int count) const {

@@ -17,8 +17,10 @@ public:
         int started = 0; // sounds started for bells of the window
     };
 
-    // A sound for the bell of this second has just started.
-    void record(const QDateTime& second);
+    // A sound for the bell of this second started at this moment (milliseconds since the epoch).
+    void record(const QDateTime& second, double atMs);
+    // The present moment in milliseconds since the epoch, to the sub-millisecond.
+    static double nowMs();
 
     // The figures over the bells due in [first, first + count) seconds.
     Summary summary(const QDateTime& first, int count) const;

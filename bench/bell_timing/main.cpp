@@ -1,39 +1,47 @@
-// Measures how punctually bells start on the real clock and the real event loop.
+// Measures how punctually the program's bells sound, on the real clock and the real event loop.
 //
-// For 30 seconds a bell is due at every second. Two bell timers run side by side in one event
-// loop, sharing one sound output:
-//   ours:  the program's Timer1, a single-shot timer re-armed 5 ms into every wall-clock second,
-//          with the bell trigger that rings the seconds a late tick skipped and never a second
-//          twice;
-//   plain: a periodic 1000 ms QTimer started at an arbitrary moment, each tick ringing the bell
-//          of the second it reads.
-// Each ring does what a scheduled bell does: read the day's timetable file, take the sound
-// name, start the sound. The lateness of a bell is the time from the start of its second until
-// its sound has started. Afterwards it measures one PlayFile of a 30-second MP3.
+// Three runs of 30 bells, one due at every second, each rung by the program's own bell engine
+// (its ringer: trigger, cells due, the sound name read from the day's file, the sound output):
+//   ours:   the engine on its own thread with its own second timer, as the program runs it;
+//   plain:  the same engine ticked by a plain periodic 1000 ms QTimer started at an arbitrary
+//           moment, as a naive program would;
+//   loaded: ours again, beside two busy processes (`yes > /dev/null`) that keep both cores busy.
+// For each bell it measures two moments from the start of the bell's second: when the engine
+// called PlayFile (call lateness), and when the first mixed buffer holding the new sound was
+// handed to the audio device, seen by SDL_mixer's post-mix hook (sound lateness). Afterwards it
+// measures one PlayFile of a 30-second MP3.
 //
+// Usage: bell_timing [buffer frames]   (default: the program's own, SdlSoundOutput::kBufferFrames)
 // It makes its sounds with sox in a temporary folder. Without a sound card set
-// SDL_AUDIODRIVER=dummy (the default here when it is not set).
+// SDL_AUDIODRIVER=dummy (the default here when it is not set) or disk.
 
 #include "BellLateness.h"
 
-#include "bells/BellTrigger.h"
-#include "bells/SecondTimer.h"
-#include "core/AppError.h"
+#include "bells/BellEngine.h"
+#include "bells/BellEngineThread.h"
+#include "bells/Week.h"
 #include "core/Clock.h"
-#include "core/TextBuffer.h"
+#include "core/TimeText.h"
 #include "sound/SdlSoundOutput.h"
-#include "timetable/TimetableFile.h"
+#include "timetable/DayTable.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <SDL_mixer.h>
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <mutex>
 
 using namespace tavren;
 
@@ -51,15 +59,120 @@ bool makeTone(const QString& path, int seconds) {
     return QProcess::execute(QStringLiteral("sox"), arguments) == 0 && QFile::exists(path);
 }
 
-bool writeTimetable(const QString& path) {
-    QFile file(path);
-    const QByteArray line = "09:00:00 09:02:00 09:40:00 zil1.mp3 zil1.mp3 zil1.mp3\r\n";
-    return file.open(QIODevice::WriteOnly) &&
-           file.write("heading\r\n--------\r\n" + line.repeated(16)) > 0;
+// Every day's file names zil1.mp3 for all of its bells, so any cell rings the test tone.
+bool writeTimetables() {
+    QDir().mkpath(QStringLiteral("txtler"));
+    const QByteArray line = "00:00:00 00:00:00 00:00:00 zil1.mp3 zil1.mp3 zil1.mp3\r\n";
+    for (const DayInfo& day : dayTable()) {
+        QFile file(day.timetablePath);
+        if (!file.open(QIODevice::WriteOnly) ||
+            file.write("heading\r\n--------\r\n" + line.repeated(16)) <= 0)
+            return false;
+    }
+    return true;
 }
 
 QDateTime wholeSecond(const QDateTime& moment) {
     return moment.addMSecs(-moment.time().msec());
+}
+
+// The sound output the engine plays through: the program's SDL output, with the moment of
+// each PlayFile and of the first buffer of its sound handed to the device.
+class ProbeSoundOutput : public SoundOutput {
+public:
+    explicit ProbeSoundOutput(SdlSoundOutput& sound)
+        : m_sound(sound) {}
+
+    void playFile(const QString& name) override {
+        const double called = BellLateness::nowMs();
+        const QDateTime second =
+            wholeSecond(QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(called)));
+        m_sound.playFile(name);
+        Mix_SetPostMix(&ProbeSoundOutput::postMix, this);
+        calls.record(second, called);
+        // From here on every mixed buffer holds the new sound.
+        m_pendingSecondMs.store(second.toMSecsSinceEpoch());
+    }
+    void stopPlayback() override { m_sound.stopPlayback(); }
+
+    void reset() {
+        m_pendingSecondMs.store(-1);
+        calls = {};
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_sounds = {};
+    }
+    BellLateness sounds() {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        return m_sounds;
+    }
+
+    BellLateness calls; // written on the engine's thread, read once it has stopped
+
+private:
+    static void postMix(void* self, Uint8* stream, int length) {
+        static_cast<ProbeSoundOutput*>(self)->mixed(stream, length);
+    }
+    void mixed(const Uint8* stream, int length) {
+        const qint64 pending = m_pendingSecondMs.load();
+        if (pending < 0 || std::all_of(stream, stream + length, [](Uint8 b) { return b == 0; }))
+            return;
+        m_pendingSecondMs.store(-1);
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_sounds.record(QDateTime::fromMSecsSinceEpoch(pending), BellLateness::nowMs());
+    }
+
+    SdlSoundOutput& m_sound;
+    std::atomic<qint64> m_pendingSecondMs{-1};
+    std::mutex m_mutex;
+    BellLateness m_sounds;
+};
+
+// Today's bells at the 30 seconds from `first` on.
+void scheduleBells(Week& week, const QDateTime& first) {
+    TimetableModel::Rows rows(
+        TimetableModel::kPeriods,
+        {QStringLiteral("00:00:00"), QStringLiteral("00:00:00"), QStringLiteral("00:00:00")});
+    for (int bell = 0; bell < kBells; ++bell) {
+        rows[static_cast<std::size_t>(bell / 3)][static_cast<std::size_t>(bell % 3)] =
+            timeText(first.addSecs(bell).time());
+    }
+    week.day(dayForDate(first.date())).setAllRows(rows);
+}
+
+enum class Run { Ours, Plain };
+
+struct Side {
+    BellLateness::Summary calls;
+    BellLateness::Summary sounds;
+};
+
+Side runSide(Run run, ProbeSoundOutput& probe) {
+    probe.reset();
+    SystemClock clock;
+    Week week;
+    BellEngine engine(clock, probe, week);
+    const QDateTime firstBell = wholeSecond(QDateTime::currentDateTime()).addSecs(2);
+    scheduleBells(week, firstBell);
+
+    QEventLoop loop;
+    QTimer periodic;
+    std::unique_ptr<BellEngineThread> thread;
+    if (run == Run::Ours) {
+        thread = std::make_unique<BellEngineThread>(engine);
+    } else {
+        periodic.setInterval(1000);
+        QObject::connect(&periodic, &QTimer::timeout, &engine, &BellEngine::tick);
+        const int phaseMs = static_cast<int>(QRandomGenerator::global()->bounded(1000));
+        QTimer::singleShot(phaseMs, &periodic, [&periodic] { periodic.start(); });
+    }
+    QTimer::singleShot(
+        static_cast<int>(QDateTime::currentDateTime().msecsTo(firstBell.addSecs(kBells))) + 1500,
+        &loop, &QEventLoop::quit);
+    loop.exec();
+    thread.reset();
+    periodic.stop();
+    probe.stopPlayback();
+    return {probe.calls.summary(firstBell, kBells), probe.sounds().summary(firstBell, kBells)};
 }
 
 QString ms(double value) {
@@ -71,10 +184,10 @@ void print(const QString& text) {
     std::fflush(stdout);
 }
 
-void printSide(const char* name, const BellLateness::Summary& s) {
-    print(QStringLiteral("%1 lateness p50 %2 ms  p99 %3 ms  max %4 ms  missed %5  doubled %6  "
-                         "(%7 sounds for %8 bells)")
-              .arg(QString::fromLatin1(name), ms(s.p50Ms), ms(s.p99Ms), ms(s.maxMs))
+void printSummary(const QString& name, const BellLateness::Summary& s) {
+    print(QStringLiteral("%1 p50 %2 ms  p99 %3 ms  max %4 ms  missed %5  doubled %6  "
+                         "(%7 for %8 bells)")
+              .arg(name, ms(s.p50Ms), ms(s.p99Ms), ms(s.maxMs))
               .arg(s.missed)
               .arg(s.doubled)
               .arg(s.started)
@@ -94,81 +207,74 @@ double medianPlayFileMs(SoundOutput& sound, const QString& name) {
     return runs[runs.size() / 2];
 }
 
+// Two processes that keep both cores busy while they live.
+class Load {
+public:
+    Load() {
+        for (QProcess& process : m_processes) {
+            process.setStandardOutputFile(QProcess::nullDevice());
+            process.start(QStringLiteral("yes"), QStringList());
+        }
+    }
+    ~Load() {
+        for (QProcess& process : m_processes) {
+            process.kill();
+            process.waitForFinished();
+        }
+    }
+
+private:
+    std::array<QProcess, 2> m_processes;
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
         qputenv("SDL_AUDIODRIVER", "dummy");
     QCoreApplication app(argc, argv);
+    const int bufferFrames = argc > 1 ? std::atoi(argv[1]) : SdlSoundOutput::kBufferFrames;
 
     QTemporaryDir folder;
-    const QString bell = folder.filePath(QStringLiteral("zil1.mp3"));
-    const QString longSound = folder.filePath(QStringLiteral("uzun.mp3"));
-    const QString timetable = folder.filePath(QStringLiteral("pazartesi.txt"));
-    if (!folder.isValid() || !makeTone(bell, 1) || !makeTone(longSound, 30) ||
-        !writeTimetable(timetable)) {
+    if (!folder.isValid() || !QDir::setCurrent(folder.path()) ||
+        !makeTone(QStringLiteral("zil1.mp3"), 1) || !makeTone(QStringLiteral("uzun.mp3"), 30) ||
+        !writeTimetables()) {
         std::fprintf(stderr, "bell_timing: cannot make the sounds (sox with MP3 support?)\n");
         return 1;
     }
-    QDir::setCurrent(folder.path());
 
-    SdlSoundOutput sound;
-    TextBuffer memo;
-    const auto ring = [&](BellLateness& lateness, const QDateTime& second) {
-        try {
-            memo.clear();
-            memo.loadFromFile(timetable);
-            sound.playFile(soundNameField(memo.line(2), 0));
-            lateness.record(second);
-        } catch (const AppError& error) {
-            std::fprintf(stderr, "bell_timing: %s\n", error.what());
-        }
-    };
+    SdlSoundOutput sound(bufferFrames);
+    ProbeSoundOutput probe(sound);
     sound.playFile(QStringLiteral("zil1.mp3")); // the device is open before timing starts
     sound.stopPlayback();
-
-    SystemClock clock;
-    BellLateness ours;
-    BellLateness plain;
-
-    SecondTimer timer1(clock);
-    BellTrigger trigger;
-    QObject::connect(&timer1, &SecondTimer::timeout, [&] {
-        for (const QDateTime& second : trigger.tick(clock.now(), clock.monotonicMs()).ring)
-            ring(ours, second);
-    });
-
-    QTimer periodic;
-    periodic.setInterval(1000);
-    QObject::connect(&periodic, &QTimer::timeout,
-                     [&] { ring(plain, wholeSecond(QDateTime::currentDateTime())); });
-
-    // Both have ticked before the first bell of the window; the window closes a little after
-    // its last bell so that late ticks still count.
-    const QDateTime start = QDateTime::currentDateTime();
-    const QDateTime firstBell = wholeSecond(start).addSecs(2);
-    const int phaseMs = static_cast<int>(QRandomGenerator::global()->bounded(1000));
-    timer1.setEnabled(true);
-    QTimer::singleShot(phaseMs, &periodic, [&periodic] { periodic.start(); });
-    QTimer::singleShot(static_cast<int>(start.msecsTo(firstBell.addSecs(kBells))) + 1500, &app,
-                       &QCoreApplication::quit);
-    print(QStringLiteral("bell_timing: %1 bells, one a second from %2; plain timer started %3 ms "
-                         "after ours")
+    print(QStringLiteral("bell_timing: %1 bells a run, one a second; SDL driver %2, buffer %3 "
+                         "frames (%4 ms)")
               .arg(kBells)
-              .arg(firstBell.time().toString(QStringLiteral("HH:mm:ss")))
-              .arg(phaseMs));
-    QCoreApplication::exec();
-    timer1.setEnabled(false);
-    periodic.stop();
-    sound.stopPlayback();
+              .arg(qEnvironmentVariable("SDL_AUDIODRIVER"))
+              .arg(bufferFrames)
+              .arg(ms(bufferFrames * 1000.0 / 44100)));
 
-    const BellLateness::Summary o = ours.summary(firstBell, kBells);
-    const BellLateness::Summary p = plain.summary(firstBell, kBells);
-    const double ratio = o.p99Ms > 0 ? p.p99Ms / o.p99Ms : 0;
+    const Side ours = runSide(Run::Ours, probe);
+    const Side plain = runSide(Run::Plain, probe);
+    Side loaded;
+    {
+        const Load load;
+        loaded = runSide(Run::Ours, probe);
+    }
+    const double ratio = ours.calls.p99Ms > 0 ? plain.calls.p99Ms / ours.calls.p99Ms : 0;
     const double playFileMs = medianPlayFileMs(sound, QStringLiteral("uzun.mp3"));
 
-    printSide("ours  (Timer1, re-armed each second):", o);
-    printSide("plain (periodic 1000 ms QTimer)     :", p);
+    printSummary(QStringLiteral("ours   call  (engine thread, re-armed each second):"), ours.calls);
+    printSummary(QStringLiteral("ours   sound                                      :"),
+                 ours.sounds);
+    printSummary(QStringLiteral("plain  call  (periodic 1000 ms QTimer)            :"),
+                 plain.calls);
+    printSummary(QStringLiteral("plain  sound                                      :"),
+                 plain.sounds);
+    printSummary(QStringLiteral("loaded call  (ours, both cores busy)              :"),
+                 loaded.calls);
+    printSummary(QStringLiteral("loaded sound                                      :"),
+                 loaded.sounds);
     print(QStringLiteral("p99 ratio plain/ours: %1").arg(ms(ratio)));
     print(QStringLiteral("PlayFile of a 30-second MP3: median %1 ms over %2 runs")
               .arg(ms(playFileMs))
@@ -176,12 +282,19 @@ int main(int argc, char** argv) {
     print(QStringLiteral("bell_timing ours_p50_ms=%1 ours_p99_ms=%2 ours_max_ms=%3 ours_missed=%4 "
                          "ours_doubled=%5 plain_p50_ms=%6 plain_p99_ms=%7 plain_max_ms=%8 "
                          "plain_missed=%9 plain_doubled=%10 p99_ratio=%11 playfile_median_ms=%12")
-              .arg(ms(o.p50Ms), ms(o.p99Ms), ms(o.maxMs))
-              .arg(o.missed)
-              .arg(o.doubled)
-              .arg(ms(p.p50Ms), ms(p.p99Ms), ms(p.maxMs))
-              .arg(p.missed)
-              .arg(p.doubled)
-              .arg(ms(ratio), ms(playFileMs)));
+              .arg(ms(ours.calls.p50Ms), ms(ours.calls.p99Ms), ms(ours.calls.maxMs))
+              .arg(ours.calls.missed)
+              .arg(ours.calls.doubled)
+              .arg(ms(plain.calls.p50Ms), ms(plain.calls.p99Ms), ms(plain.calls.maxMs))
+              .arg(plain.calls.missed)
+              .arg(plain.calls.doubled)
+              .arg(ms(ratio), ms(playFileMs)) +
+          QStringLiteral(" sound_p50_ms=%1 sound_p99_ms=%2 sound_max_ms=%3 loaded_p99_ms=%4 "
+                         "loaded_missed=%5 loaded_doubled=%6 buffer_frames=%7")
+              .arg(ms(ours.sounds.p50Ms), ms(ours.sounds.p99Ms), ms(ours.sounds.maxMs),
+                   ms(loaded.calls.p99Ms))
+              .arg(loaded.calls.missed)
+              .arg(loaded.calls.doubled)
+              .arg(bufferFrames));
     return 0;
 }

@@ -1,8 +1,8 @@
 // The real program, except that the single-instance warning is printed to standard output
 // instead of waiting in a modal box, so that a test can start it as a second process, and that
 // it prints "running" once its event loop runs, that is once the start got past the warning.
-#include "anasayfa/MessageBoxes.h"
 #include "app/Application.h"
+#include "window/MessageBoxes.h"
 
 #include <QCoreApplication>
 #include <QTimer>

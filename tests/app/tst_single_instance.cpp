@@ -59,7 +59,7 @@ QByteArray probeName() {
 } // namespace
 
 // Two real processes of the program in one user session.
-class TestSingleInstance : public QObject {
+class SingleInstanceTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
@@ -87,14 +87,14 @@ private:
     QString m_lockPath;
 };
 
-void TestSingleInstance::initTestCase() {
+void SingleInstanceTest::initTestCase() {
     m_school.copySampleSchool();
     QVERIFY(m_runtime.isValid());
     const LockFileInstanceGuard guard(m_runtime.path());
     m_lockPath = guard.lockPathFor(instanceNameFor(QStringLiteral(TAVREN_PROBE)));
 }
 
-void TestSingleInstance::startProbe(QProcess& process, const QString& runtime,
+void SingleInstanceTest::startProbe(QProcess& process, const QString& runtime,
                                     const QStringList& asUser) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     const QString runtimeFolder = runtime.isEmpty() ? m_runtime.path() : runtime;
@@ -114,7 +114,7 @@ void TestSingleInstance::startProbe(QProcess& process, const QString& runtime,
     QVERIFY(process.waitForStarted(10000));
 }
 
-QByteArray TestSingleInstance::waitForStartOrEnd(QProcess& probe) {
+QByteArray SingleInstanceTest::waitForStartOrEnd(QProcess& probe) {
     QByteArray output;
     // What the process printed, whether or not it said anything in time.
     (void)QTest::qWaitFor(
@@ -126,7 +126,7 @@ QByteArray TestSingleInstance::waitForStartOrEnd(QProcess& probe) {
     return output + probe.readAllStandardOutput();
 }
 
-bool TestSingleInstance::waitForMark(qint64 pid, int timeoutMs) {
+bool SingleInstanceTest::waitForMark(qint64 pid, int timeoutMs) {
     // The mark names its owner's process id on its first line.
     return QTest::qWaitFor(
         [&] {
@@ -137,7 +137,7 @@ bool TestSingleInstance::waitForMark(qint64 pid, int timeoutMs) {
         timeoutMs);
 }
 
-void TestSingleInstance::secondStartIsRefusedUntilTheFirstIsGone() {
+void SingleInstanceTest::secondStartIsRefusedUntilTheFirstIsGone() {
     QProcess first;
     startProbe(first);
     QVERIFY2(waitForMark(first.processId(), 20000), "the first instance left no mark");
@@ -164,7 +164,7 @@ void TestSingleInstance::secondStartIsRefusedUntilTheFirstIsGone() {
     QVERIFY(third.waitForFinished(10000));
 }
 
-void TestSingleInstance::markIsFoundWithoutRegardToCase() {
+void SingleInstanceTest::markIsFoundWithoutRegardToCase() {
     LockFileInstanceGuard running(m_runtime.path());
     QVERIFY(running.add(QStringLiteral("/Okul/Zil/Tavren.EXE")));
     LockFileInstanceGuard other(m_runtime.path());
@@ -174,7 +174,7 @@ void TestSingleInstance::markIsFoundWithoutRegardToCase() {
     QVERIFY(!other.isRunning(QStringLiteral("/okul/zil/TAVREN.exe")));
 }
 
-void TestSingleInstance::brokenMarkIsTakenOver_data() {
+void SingleInstanceTest::brokenMarkIsTakenOver_data() {
     QTest::addColumn<QByteArray>("mark");
     const QByteArray host = QSysInfo::machineHostName().toUtf8();
     const QByteArray machine = QSysInfo::machineUniqueId();
@@ -192,7 +192,7 @@ void TestSingleInstance::brokenMarkIsTakenOver_data() {
     QTest::newRow("process gone") << recordOf(2147483646, probeName(), host, machine, boot);
 }
 
-void TestSingleInstance::brokenMarkIsTakenOver() {
+void SingleInstanceTest::brokenMarkIsTakenOver() {
     QFETCH(QByteArray, mark);
     QFile file(m_lockPath);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -209,7 +209,7 @@ void TestSingleInstance::brokenMarkIsTakenOver() {
     QFile::remove(m_lockPath);
 }
 
-void TestSingleInstance::liveInstancesOldMarkStillRefuses() {
+void SingleInstanceTest::liveInstancesOldMarkStillRefuses() {
     // A mark is stale only when its owner is gone, never by its age.
     QProcess first;
     startProbe(first);
@@ -230,7 +230,7 @@ void TestSingleInstance::liveInstancesOldMarkStillRefuses() {
     QFile::remove(m_lockPath);
 }
 
-void TestSingleInstance::simultaneousStartsLeaveOneRunning() {
+void SingleInstanceTest::simultaneousStartsLeaveOneRunning() {
     // Over a broken mark, as over none: of two starts at the same moment exactly one runs.
     const QList<QByteArray> marks = {QByteArray(), QByteArray(), QByteArray("hello"),
                                      QByteArray("hello"), QByteArray("\x8f\x00\xd2", 3)};
@@ -257,7 +257,7 @@ void TestSingleInstance::simultaneousStartsLeaveOneRunning() {
     QFile::remove(m_lockPath);
 }
 
-void TestSingleInstance::markOutOfReachAsAnotherUser_data() {
+void SingleInstanceTest::markOutOfReachAsAnotherUser_data() {
     QTest::addColumn<int>("obstacle");
     QTest::addColumn<bool>("marked");
     QTest::newRow("a folder in the mark's place") << int(FolderInItsPlace) << false;
@@ -265,7 +265,7 @@ void TestSingleInstance::markOutOfReachAsAnotherUser_data() {
     QTest::newRow("a folder the user cannot write") << int(ReadOnlyFolder) << false;
 }
 
-void TestSingleInstance::markOutOfReachAsAnotherUser() {
+void SingleInstanceTest::markOutOfReachAsAnotherUser() {
     // The program runs as an ordinary user (the tests run as the administrator, who may read
     // and write everything): a mark it cannot read is taken over; one it cannot make at all
     // lets it start with the second-start check off, said once in the log.
@@ -317,5 +317,5 @@ void TestSingleInstance::markOutOfReachAsAnotherUser() {
     QVERIFY(marked || obstacle != FolderInItsPlace || QFileInfo(lockPath).isDir());
 }
 
-QTEST_GUILESS_MAIN(TestSingleInstance)
+QTEST_GUILESS_MAIN(SingleInstanceTest)
 #include "tst_single_instance.moc"

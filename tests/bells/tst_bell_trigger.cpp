@@ -1,5 +1,5 @@
 #include "bells/BellTrigger.h"
-#include "core/Clock.h"
+#include "support/FakeClock.h"
 
 #include <QTest>
 

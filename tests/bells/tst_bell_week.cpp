@@ -1,6 +1,6 @@
 #include "support/BellLogRecorder.h"
 #include "support/Fixtures.h"
-#include "support/FormHarness.h"
+#include "support/WindowHarness.h"
 #include "timetable/DayTable.h"
 
 #include <QElapsedTimer>
@@ -93,8 +93,8 @@ void BellWeekTest::aWeekOfBells() {
         4 * 86400 + 14 * 3600 + 40 * 60 - 1, // Fri 14:39:59
     };
 
-    test::FormHarness harness(kMondayMidnight.addSecs(-1));
-    TForm1& form = harness.start();
+    test::WindowHarness harness(kMondayMidnight.addSecs(-1));
+    MainWindow& form = harness.start();
     test::BellLogRecorder log;
 
     QList<std::pair<QDateTime, QString>> rung; // the tick's moment and the sound it started
@@ -114,9 +114,9 @@ void BellWeekTest::aWeekOfBells() {
 
         // The day box follows at every tick, the tab at the first tick of a new day.
         const DayInfo& today = dayForDate(tick.date());
-        if (form.Edit3->text() != today.dayName)
+        if (form.dayBox->text() != today.dayName)
             ++dayFollowFailures;
-        if (tick.date() != previousDate && form.PageControl1->currentIndex() != today.tabIndex)
+        if (tick.date() != previousDate && form.dayTabs->currentIndex() != today.tabIndex)
             ++dayFollowFailures;
         previousDate = tick.date();
 

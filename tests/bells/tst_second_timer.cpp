@@ -1,4 +1,5 @@
 #include "bells/SecondTimer.h"
+#include "core/Clock.h"
 
 #include <QTest>
 
@@ -10,6 +11,7 @@ class SecondTimerTest : public QObject {
 private Q_SLOTS:
     void delayToNextTick_data();
     void delayToNextTick();
+    void isPrecise();
 };
 
 void SecondTimerTest::delayToNextTick_data() {
@@ -26,6 +28,12 @@ void SecondTimerTest::delayToNextTick() {
     QFETCH(int, millisecond);
     QFETCH(int, delay);
     QCOMPARE(SecondTimer::delayToNextTick(millisecond), delay);
+}
+
+void SecondTimerTest::isPrecise() {
+    const SystemClock clock;
+    const SecondTimer timer(clock);
+    QCOMPARE(timer.timerType(), Qt::PreciseTimer);
 }
 
 QTEST_GUILESS_MAIN(SecondTimerTest)

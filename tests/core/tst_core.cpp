@@ -1,12 +1,12 @@
 #include "core/AppError.h"
 #include "core/AppTitle.h"
-#include "core/Clock.h"
 #include "core/ErrorGuard.h"
 #include "core/ErrorSummary.h"
 #include "core/FileAccess.h"
 #include "core/FileWriter.h"
 #include "core/InstanceGuard.h"
 #include "core/TextBuffer.h"
+#include "core/TimeText.h"
 #include "support/FailingWriteCalls.h"
 #include "support/Fixtures.h"
 #include "support/RecordingErrorReporter.h"
@@ -16,11 +16,12 @@
 #include <QTest>
 #include <cerrno>
 #include <cstring>
+#include <unistd.h>
 
 using namespace tavren;
 using namespace tavren::test;
 
-class TestCore : public QObject {
+class CoreTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void fullStopRule_data();
@@ -40,6 +41,8 @@ private Q_SLOTS:
     void saveKeepsTheEncodingOfTheLastLoad();
     void missingFileKeepsContentAndNamesFullPath();
     void readOnlyFileIsNeverReplaced();
+    void unmappedWindows1254BytesComeBack_data();
+    void unmappedWindows1254BytesComeBack();
     void failedWriteKeepsTheOldFile_data();
     void failedWriteKeepsTheOldFile();
     void replacedFileKeepsItsModeAndLink();
@@ -51,7 +54,7 @@ private Q_SLOTS:
     void instanceName();
 };
 
-void TestCore::fullStopRule_data() {
+void CoreTest::fullStopRule_data() {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");
     QTest::newRow("letter") << QStringLiteral("The specified file was not found")
@@ -67,13 +70,13 @@ void TestCore::fullStopRule_data() {
     QTest::newRow("empty") << QString() << QString();
 }
 
-void TestCore::fullStopRule() {
+void CoreTest::fullStopRule() {
     QFETCH(QString, message);
     QFETCH(QString, shown);
     QCOMPARE(withFullStop(message), shown);
 }
 
-void TestCore::guardShowsAndCarriesOn() {
+void CoreTest::guardShowsAndCarriesOn() {
     RecordingErrorReporter reporter;
     ErrorGuard guard(reporter);
     int stepsDone = 0;
@@ -88,7 +91,7 @@ void TestCore::guardShowsAndCarriesOn() {
     QCOMPARE(reporter.shown, QStringList{QStringLiteral("Cannot open file \"x\". y.")});
 }
 
-void TestCore::delayedFailuresAreShownWhenTheDelayEnds() {
+void CoreTest::delayedFailuresAreShownWhenTheDelayEnds() {
     RecordingErrorReporter reporter;
     ErrorGuard guard(reporter);
     QTest::ignoreMessage(QtWarningMsg, "first.");
@@ -112,7 +115,7 @@ void TestCore::delayedFailuresAreShownWhenTheDelayEnds() {
     QCOMPARE(reporter.shown.last(), QStringLiteral("after."));
 }
 
-void TestCore::failuresWhileTheBoxIsOpenJoinIt() {
+void CoreTest::failuresWhileTheBoxIsOpenJoinIt() {
     // With no sound device every bell fails: the box the first failure opened takes in the
     // later ones, each text once with the number of times it happened.
     RecordingErrorReporter reporter;
@@ -146,7 +149,7 @@ void TestCore::failuresWhileTheBoxIsOpenJoinIt() {
     QCOMPARE(reporter.shown, QStringList(2, noDevice + QLatin1Char('.')));
 }
 
-void TestCore::openBoxText_data() {
+void CoreTest::openBoxText_data() {
     QTest::addColumn<QStringList>("failures");
     QTest::addColumn<QString>("text");
     QTest::newRow("one") << QStringList{QStringLiteral("a.")} << QStringLiteral("a.");
@@ -170,7 +173,7 @@ void TestCore::openBoxText_data() {
         << many << listed.join(QLatin1Char('\n')) + QStringLiteral("\n… ve 3 hata daha");
 }
 
-void TestCore::openBoxText() {
+void CoreTest::openBoxText() {
     QFETCH(QStringList, failures);
     QFETCH(QString, text);
     ErrorSummary summary(failures.first());
@@ -179,7 +182,7 @@ void TestCore::openBoxText() {
     QCOMPARE(summary.text(), text);
 }
 
-void TestCore::failureWhileABoxIsOpenIsNotHeldByAnOuterDelay() {
+void CoreTest::failureWhileABoxIsOpenIsNotHeldByAnOuterDelay() {
     // The box an inner delay shows at its end runs the event loop; a handler that fails there
     // (a save clicked meanwhile) is none of the outer delay's steps, and its failure must reach
     // the user before the handler returns.
@@ -206,7 +209,7 @@ void TestCore::failureWhileABoxIsOpenIsNotHeldByAnOuterDelay() {
                           QStringLiteral("inner.\n") + saveFailure + QLatin1Char('.')}));
 }
 
-void TestCore::loadDetectsEncodingAndLineEnds_data() {
+void CoreTest::loadDetectsEncodingAndLineEnds_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("encoding");
     QTest::addColumn<QStringList>("lines");
@@ -229,7 +232,7 @@ void TestCore::loadDetectsEncodingAndLineEnds_data() {
     QTest::newRow("empty file") << QByteArray() << int(TextEncoding::Ansi) << QStringList();
 }
 
-void TestCore::loadDetectsEncodingAndLineEnds() {
+void CoreTest::loadDetectsEncodingAndLineEnds() {
     QFETCH(QByteArray, bytes);
     QFETCH(int, encoding);
     QFETCH(QStringList, lines);
@@ -241,7 +244,7 @@ void TestCore::loadDetectsEncodingAndLineEnds() {
     QCOMPARE(int(buffer.encoding()), encoding);
 }
 
-void TestCore::textWithoutMark_data() {
+void CoreTest::textWithoutMark_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("encoding");
     QTest::addColumn<QString>("text");
@@ -263,7 +266,7 @@ void TestCore::textWithoutMark_data() {
         << QByteArray("\xED\xA0\x80") << ansi << QStringLiteral("í\u00A0€");
 }
 
-void TestCore::textWithoutMark() {
+void CoreTest::textWithoutMark() {
     QFETCH(QByteArray, bytes);
     QFETCH(int, encoding);
     QFETCH(QString, text);
@@ -273,7 +276,7 @@ void TestCore::textWithoutMark() {
     QCOMPARE(encodeText(text, found), bytes);
 }
 
-void TestCore::lineBeyondTheEndIsEmpty() {
+void CoreTest::lineBeyondTheEndIsEmpty() {
     TextBuffer buffer;
     buffer.append(QStringLiteral("one"));
     QCOMPARE(buffer.line(0), QStringLiteral("one"));
@@ -281,7 +284,7 @@ void TestCore::lineBeyondTheEndIsEmpty() {
     QCOMPARE(buffer.line(-1), QString());
 }
 
-void TestCore::saveKeepsTheEncodingOfTheLastLoad_data() {
+void CoreTest::saveKeepsTheEncodingOfTheLastLoad_data() {
     QTest::addColumn<QByteArray>("original");
     QTest::addColumn<QByteArray>("saved");
     QTest::newRow("code page") << QByteArray("\xC7\xFDk\xFD\xFE\n")
@@ -295,7 +298,7 @@ void TestCore::saveKeepsTheEncodingOfTheLastLoad_data() {
         << QByteArray("\xFF\xFE\x31\x01\r\0\n\0s\0o\0n\0\r\0\n\0", 18);
 }
 
-void TestCore::saveKeepsTheEncodingOfTheLastLoad() {
+void CoreTest::saveKeepsTheEncodingOfTheLastLoad() {
     QFETCH(QByteArray, original);
     QFETCH(QByteArray, saved);
     WorkDir dir;
@@ -307,7 +310,7 @@ void TestCore::saveKeepsTheEncodingOfTheLastLoad() {
     QCOMPARE(dir.read(QStringLiteral("out.txt")), saved);
 }
 
-void TestCore::missingFileKeepsContentAndNamesFullPath() {
+void CoreTest::missingFileKeepsContentAndNamesFullPath() {
     WorkDir dir;
     TextBuffer buffer;
     buffer.append(QStringLiteral("kept"));
@@ -322,7 +325,7 @@ void TestCore::missingFileKeepsContentAndNamesFullPath() {
     QCOMPARE(buffer.lines(), QStringList{QStringLiteral("kept")});
 }
 
-void TestCore::readOnlyFileIsNeverReplaced() {
+void CoreTest::readOnlyFileIsNeverReplaced() {
     WorkDir dir;
     dir.write(QStringLiteral("ro.txt"), "old\r\n");
     dir.setReadOnly(QStringLiteral("ro.txt"), true);
@@ -339,7 +342,25 @@ void TestCore::readOnlyFileIsNeverReplaced() {
     QCOMPARE(dir.read(QStringLiteral("ro.txt")), QByteArray("old\r\n"));
 }
 
-void TestCore::failedWriteKeepsTheOldFile_data() {
+void CoreTest::unmappedWindows1254BytesComeBack_data() {
+    QTest::addColumn<QByteArray>("byte");
+    for (const char byte : {'\x81', '\x8D', '\x8E', '\x8F', '\x90', '\x9D', '\x9E'})
+        QTest::newRow(QByteArray(1, byte).toHex().constData()) << QByteArray(1, byte);
+}
+
+void CoreTest::unmappedWindows1254BytesComeBack() {
+    // The page leaves these bytes undefined; each reads as the control character of its number
+    // and is written back as itself, so a file passes through a load and a save unchanged.
+    QFETCH(QByteArray, byte);
+    const QByteArray line = "zil" + byte + ".mp3";
+    TextEncoding found = TextEncoding::Utf8;
+    const QString text = decodeText(line, &found);
+    QCOMPARE(found, TextEncoding::Ansi);
+    QCOMPARE(text.at(3).unicode(), char16_t(static_cast<unsigned char>(byte.at(0))));
+    QCOMPARE(encodeText(text, TextEncoding::Ansi), line);
+}
+
+void CoreTest::failedWriteKeepsTheOldFile_data() {
     QTest::addColumn<bool>("folderRefusesNewFiles");
     QTest::addColumn<int>("failingStep");
     QTest::addColumn<int>("error");
@@ -355,7 +376,7 @@ void TestCore::failedWriteKeepsTheOldFile_data() {
     QTest::newRow("in place, sync fails") << true << int(F::Sync) << EIO;
 }
 
-void TestCore::failedWriteKeepsTheOldFile() {
+void CoreTest::failedWriteKeepsTheOldFile() {
     QFETCH(bool, folderRefusesNewFiles);
     QFETCH(int, failingStep);
     QFETCH(int, error);
@@ -379,7 +400,7 @@ void TestCore::failedWriteKeepsTheOldFile() {
              QStringList{QStringLiteral("f.txt")});
 }
 
-void TestCore::replacedFileKeepsItsModeAndLink() {
+void CoreTest::replacedFileKeepsItsModeAndLink() {
     WorkDir dir;
     dir.write(QStringLiteral("renkler/renk1.txt"), "clRed\r\n");
     const QFile::Permissions mode = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
@@ -396,7 +417,7 @@ void TestCore::replacedFileKeepsItsModeAndLink() {
              mode);
 }
 
-void TestCore::timeOfText_data() {
+void CoreTest::timeOfText_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QTime>("expected");
     QTest::newRow("a bell time") << QStringLiteral("08:30:00") << QTime(8, 30);
@@ -412,13 +433,13 @@ void TestCore::timeOfText_data() {
     QTest::newRow("empty") << QString() << QTime();
 }
 
-void TestCore::timeOfText() {
+void CoreTest::timeOfText() {
     QFETCH(QString, text);
     QFETCH(QTime, expected);
     QCOMPARE(tavren::timeOfText(text), expected);
 }
 
-void TestCore::applicationTitle_data() {
+void CoreTest::applicationTitle_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("title");
     QTest::newRow("plain") << QStringLiteral("/usr/bin/Tavren") << QStringLiteral("Tavren");
@@ -428,13 +449,13 @@ void TestCore::applicationTitle_data() {
         << QStringLiteral("/opt/v1.2/okulZILI") << QStringLiteral("okulzili");
 }
 
-void TestCore::applicationTitle() {
+void CoreTest::applicationTitle() {
     QFETCH(QString, path);
     QFETCH(QString, title);
     QCOMPARE(applicationTitleFor(path), title);
 }
 
-void TestCore::instanceName_data() {
+void CoreTest::instanceName_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("name");
     QTest::newRow("extension replaced")
@@ -445,11 +466,11 @@ void TestCore::instanceName_data() {
         << QStringLiteral("/a.b/zil.v2.bin") << QStringLiteral("/a.b/zil.v2.EXE");
 }
 
-void TestCore::instanceName() {
+void CoreTest::instanceName() {
     QFETCH(QString, path);
     QFETCH(QString, name);
     QCOMPARE(instanceNameFor(path), name);
 }
 
-QTEST_GUILESS_MAIN(TestCore)
+QTEST_GUILESS_MAIN(CoreTest)
 #include "tst_core.moc"

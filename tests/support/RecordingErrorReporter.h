@@ -1,7 +1,7 @@
 #pragma once
 
-#include "anasayfa/MessageBoxes.h"
 #include "core/ErrorReporter.h"
+#include "window/MessageBoxes.h"
 
 #include <QStringList>
 #include <functional>

@@ -45,7 +45,7 @@ const QByteArray kEmptySaved("        ,        ,        ,");
 
 } // namespace
 
-class TestTimetable : public QObject {
+class TimetableTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void weekdays_data();
@@ -61,10 +61,12 @@ private Q_SLOTS:
     void viewWithoutRows();
     void saveStopsAtTheFirstFailure();
     void modelIsSound();
+    void setDataTakesOnlyTheEditRole_data();
+    void setDataTakesOnlyTheEditRole();
     void currentCellKeepsItsFrameWithoutFocus();
 };
 
-void TestTimetable::weekdays_data() {
+void TimetableTest::weekdays_data() {
     QTest::addColumn<QDate>("date");
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("name");
@@ -88,7 +90,7 @@ void TestTimetable::weekdays_data() {
                             << QStringLiteral("Pazar") << QStringLiteral("txtler/pazar.txt");
 }
 
-void TestTimetable::weekdays() {
+void TimetableTest::weekdays() {
     QFETCH(QDate, date);
     QFETCH(int, number);
     QFETCH(QString, name);
@@ -105,7 +107,7 @@ void TestTimetable::weekdays() {
     QCOMPARE(dayByName(name), &day);
 }
 
-void TestTimetable::fileFormat_data() {
+void TimetableTest::fileFormat_data() {
     QTest::addColumn<int>("day");
     QTest::addColumn<QByteArray>("onDisk");
     QTest::addColumn<QStringList>("row0");
@@ -177,7 +179,7 @@ void TestTimetable::fileFormat_data() {
                                << encodeText(decodeText(savedComplete), TextEncoding::Utf16BE);
 }
 
-void TestTimetable::fileFormat() {
+void TimetableTest::fileFormat() {
     QFETCH(int, day);
     QFETCH(QByteArray, onDisk);
     QFETCH(QStringList, row0);
@@ -201,7 +203,7 @@ void TestTimetable::fileFormat() {
     QCOMPARE(dir.read(info.timetablePath), saved);
 }
 
-void TestTimetable::writingEncodingFollowsTheLastLoad() {
+void TimetableTest::writingEncodingFollowsTheLastLoad() {
     // All seven files are written in the encoding of the last file loaded, Sunday's.
     WorkDir dir;
     const QByteArray plain = lines(QList<QByteArray>{kTitle, kRule} + periods(kFirst, kUnused));
@@ -224,7 +226,7 @@ void TestTimetable::writingEncodingFollowsTheLastLoad() {
     }
 }
 
-void TestTimetable::unmarkedUtf8KeepsItsSoundNames() {
+void TimetableTest::unmarkedUtf8KeepsItsSoundNames() {
     // As editors on other systems write it: UTF-8 without a byte-order mark.
     WorkDir dir;
     const DayInfo& monday = dayTable()[0];
@@ -251,7 +253,7 @@ void TestTimetable::unmarkedUtf8KeepsItsSoundNames() {
     QCOMPARE(soundNameOf(reread, 0, 2), QStringLiteral("zil3.mp3"));
 }
 
-void TestTimetable::failedSaveKeepsEveryFile_data() {
+void TimetableTest::failedSaveKeepsEveryFile_data() {
     QTest::addColumn<bool>("folderRefusesNewFiles");
     QTest::addColumn<int>("failingStep");
     QTest::addColumn<int>("error");
@@ -263,7 +265,7 @@ void TestTimetable::failedSaveKeepsEveryFile_data() {
     QTest::newRow("folder refuses new files, sync fails") << true << int(F::Sync) << EIO;
 }
 
-void TestTimetable::failedSaveKeepsEveryFile() {
+void TimetableTest::failedSaveKeepsEveryFile() {
     // "Ayarları Kaydet" on a full disk: the Monday file keeps its bells, and the save stops
     // there with the usual message.
     QFETCH(bool, folderRefusesNewFiles);
@@ -296,7 +298,7 @@ void TestTimetable::failedSaveKeepsEveryFile() {
         QCOMPARE(dir.read(day.timetablePath), original);
 }
 
-void TestTimetable::nonTimeCells_data() {
+void TimetableTest::nonTimeCells_data() {
     QTest::addColumn<QList<QStringList>>("rows");
     QTest::addColumn<QString>("message");
     const QStringList times{QStringLiteral("08:20:00"), QStringLiteral("08:22:00"),
@@ -330,13 +332,13 @@ void TestTimetable::nonTimeCells_data() {
         << QStringLiteral("Pazartesi zil çizelgesinde saat olmayan hücre var: 16. ders.");
 }
 
-void TestTimetable::nonTimeCells() {
+void TimetableTest::nonTimeCells() {
     QFETCH(QList<QStringList>, rows);
     QFETCH(QString, message);
     QCOMPARE(nonTimeCellMessage(QStringLiteral("Pazartesi"), rows), message);
 }
 
-void TestTimetable::viewWithoutRows() {
+void TimetableTest::viewWithoutRows() {
     // A day whose file could not be read keeps no rows; saving it fails before anything is
     // written, so the unread file is never overwritten.
     WorkDir dir;
@@ -357,7 +359,7 @@ void TestTimetable::viewWithoutRows() {
     QCOMPARE(dir.read(monday.timetablePath), original);
 }
 
-void TestTimetable::saveStopsAtTheFirstFailure() {
+void TimetableTest::saveStopsAtTheFirstFailure() {
     WorkDir dir;
     const QByteArray original = lines(QList<QByteArray>{kTitle, kRule} + periods(kFirst, kUnused));
     for (const DayInfo& day : dayTable())
@@ -386,10 +388,9 @@ void TestTimetable::saveStopsAtTheFirstFailure() {
     }
 }
 
-void TestTimetable::modelIsSound() {
+void TimetableTest::modelIsSound() {
     TimetableModel model;
-    QAbstractItemModelTester tester(&model,
-                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     model.beginUpdate();
     model.setRows(16);
     model.setCell(3, 2, QStringLiteral("10:40:00"));
@@ -400,7 +401,26 @@ void TestTimetable::modelIsSound() {
     model.setRows(0);
 }
 
-void TestTimetable::currentCellKeepsItsFrameWithoutFocus() {
+void TimetableTest::setDataTakesOnlyTheEditRole_data() {
+    QTest::addColumn<int>("role");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("edit") << int(Qt::EditRole) << true;
+    QTest::newRow("display") << int(Qt::DisplayRole) << false;
+    QTest::newRow("background") << int(Qt::BackgroundRole) << false;
+    QTest::newRow("check state") << int(Qt::CheckStateRole) << false;
+}
+
+void TimetableTest::setDataTakesOnlyTheEditRole() {
+    QFETCH(int, role);
+    QFETCH(bool, taken);
+    TimetableModel model;
+    model.setRows(16);
+    model.setCell(0, 0, QStringLiteral("08:20:00"));
+    QCOMPARE(model.setData(model.index(0, 0), QStringLiteral("09:00:00"), role), taken);
+    QCOMPARE(model.cell(0, 0), taken ? QStringLiteral("09:00:00") : QStringLiteral("08:20:00"));
+}
+
+void TimetableTest::currentCellKeepsItsFrameWithoutFocus() {
     TimetableModel model;
     QWidget window;
     TimetableView view(model, &window);
@@ -423,5 +443,5 @@ void TestTimetable::currentCellKeepsItsFrameWithoutFocus() {
     QVERIFY(image.copy(current) != image.copy(other));
 }
 
-QTEST_MAIN(TestTimetable)
+QTEST_MAIN(TimetableTest)
 #include "tst_timetable.moc"

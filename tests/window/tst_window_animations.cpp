@@ -1,10 +1,10 @@
-#include "anasayfa/AnalogClock.h"
-#include "anasayfa/Banner.h"
-#include "anasayfa/ClockHands.h"
-#include "anasayfa/TForm1.h"
-#include "core/Clock.h"
+#include "support/FakeClock.h"
 #include "support/Fixtures.h"
-#include "support/FormHarness.h"
+#include "support/WindowHarness.h"
+#include "window/AnalogClock.h"
+#include "window/Banner.h"
+#include "window/ClockHands.h"
+#include "window/MainWindow.h"
 
 #include <QImage>
 #include <QTest>
@@ -99,9 +99,9 @@ void WindowAnimationsTest::clockHandAngles() {
 void WindowAnimationsTest::clockFollowsTheProgramsClock() {
     WorkDir dir;
     dir.copySampleSchool();
-    FormHarness harness(QDateTime(QDate(2026, 12, 7), QTime(10, 10, 0)));
-    TForm1& form = harness.start();
-    auto* clock = qobject_cast<AnalogClock*>(form.ShockwaveFlash1);
+    WindowHarness harness(QDateTime(QDate(2026, 12, 7), QTime(10, 10, 0)));
+    MainWindow& form = harness.start();
+    auto* clock = qobject_cast<AnalogClock*>(form.analogClock);
     QVERIFY(clock);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -187,13 +187,13 @@ void WindowAnimationsTest::bannerIsWhiteAndKeepsItsProportions() {
 void WindowAnimationsTest::animationsRunOnlyWhileOnScreen() {
     WorkDir dir;
     dir.copySampleSchool();
-    FormHarness harness(QDateTime(QDate(2026, 12, 7), QTime(10, 10, 0)));
-    TForm1& form = harness.start();
+    WindowHarness harness(QDateTime(QDate(2026, 12, 7), QTime(10, 10, 0)));
+    MainWindow& form = harness.start();
     form.hasNotificationArea = [] {
         return true;
     };
-    auto* clock = qobject_cast<AnalogClock*>(form.ShockwaveFlash1);
-    auto* banner = qobject_cast<Banner*>(form.ShockwaveFlash2);
+    auto* clock = qobject_cast<AnalogClock*>(form.analogClock);
+    auto* banner = qobject_cast<Banner*>(form.banner);
     QVERIFY(clock && banner);
     QVERIFY(!clock->isRunning() && !banner->isRunning());
 
@@ -201,9 +201,9 @@ void WindowAnimationsTest::animationsRunOnlyWhileOnScreen() {
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QVERIFY(clock->isRunning() && banner->isRunning());
 
-    form.BitBtn8Click();
+    form.hideWindow();
     QVERIFY(!clock->isRunning() && !banner->isRunning());
-    form.ProgramA1Click();
+    form.openFromTrayMenu();
     QVERIFY(clock->isRunning() && banner->isRunning());
 
     form.setWindowState(Qt::WindowMinimized);

@@ -1,13 +1,13 @@
-#include "anasayfa/AnalogClock.h"
-#include "anasayfa/Banner.h"
-#include "anasayfa/ClickableLabel.h"
-#include "anasayfa/Panel.h"
-#include "anasayfa/TForm1.h"
-#include "anasayfa/TiledListBox.h"
 #include "resources/Pictures.h"
 #include "support/Fixtures.h"
-#include "support/FormHarness.h"
+#include "support/WindowHarness.h"
 #include "timetable/TimetableView.h"
+#include "window/AnalogClock.h"
+#include "window/Banner.h"
+#include "window/ClickableLabel.h"
+#include "window/MainWindow.h"
+#include "window/Panel.h"
+#include "window/TiledListBox.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -66,24 +66,10 @@ class WindowLayoutTest : public QObject {
 
 private Q_SLOTS:
     void init() {
-        m_harness = std::make_unique<FormHarness>(QDateTime(QDate(2026, 12, 7), QTime(8, 0)));
-        const FormServices services{m_harness->clock,
-                                    m_harness->week,
-                                    m_harness->engine,
-                                    m_harness->errors,
-                                    m_harness->messages,
-                                    m_harness->instances,
-                                    QStringLiteral("/opt/tavren/Tavren"),
-                                    [](int) {},
-                                    [] {}};
-        // The window as its layout builds it, before start-up fills it.
-        m_owned = std::make_unique<TForm1>(services);
-        m_form = m_owned.get();
+        m_harness = std::make_unique<WindowHarness>(QDateTime(QDate(2026, 12, 7), QTime(8, 0)));
+        m_form = &m_harness->build();
     }
-    void cleanup() {
-        m_owned.reset();
-        m_harness.reset();
-    }
+    void cleanup() { m_harness.reset(); }
 
     void control_data();
     void control();
@@ -100,15 +86,14 @@ private Q_SLOTS:
 
 private:
     QWidget* named(const QString& name) const {
-        auto* w = name == QLatin1String("Form1") ? m_form : m_form->findChild<QWidget*>(name);
+        auto* w = name == QLatin1String("mainWindow") ? m_form : m_form->findChild<QWidget*>(name);
         if (!w)
             qWarning("no control named %s", qPrintable(name));
         return w;
     }
 
-    std::unique_ptr<FormHarness> m_harness;
-    std::unique_ptr<TForm1> m_owned;
-    TForm1* m_form = nullptr;
+    std::unique_ptr<WindowHarness> m_harness;
+    MainWindow* m_form = nullptr;
 };
 
 void WindowLayoutTest::control_data() {
@@ -122,7 +107,7 @@ void WindowLayoutTest::control_data() {
     QTest::addColumn<bool>("hand");
     QTest::addColumn<bool>("shown");
 
-    const QString form = QStringLiteral("Form1");
+    const QString form = QStringLiteral("mainWindow");
     const QString ms = QStringLiteral("MS Sans Serif");
     const QString verdana = QStringLiteral("Verdana");
     const QString tahoma = QStringLiteral("Tahoma");
@@ -145,106 +130,106 @@ void WindowLayoutTest::control_data() {
     };
 
     // Header.
-    row("Image1", form, QRect(-7, -19, 100, 102), none, ms, 11, false, none);
-    row("Label1", form, at(146, 16), QStringLiteral("Tarih"), verdana, 19, true, navy);
-    row("Label82", form, at(303, 16), QStringLiteral("Gün"), verdana, 19, true, navy);
-    row("Label83", form, at(450, 16), QStringLiteral("Saat"), verdana, 19, true, navy);
-    row("Shape1", form, QRect(113, 41, 125, 3), none, ms, 11, false, blue);
-    row("Shape2", form, QRect(263, 41, 125, 3), none, ms, 11, false, blue);
-    row("Shape3", form, QRect(413, 41, 125, 3), none, ms, 11, false, blue);
-    row("Edit2", form, QRect(113, 46, 125, 24), none, ms, 15, true, red);
-    row("Edit3", form, QRect(263, 46, 125, 24), none, ms, 15, true, red);
-    row("Edit4", form, QRect(413, 46, 125, 24), none, ms, 15, true, red);
+    row("ribbon", form, QRect(-7, -19, 100, 102), none, ms, 11, false, none);
+    row("dateCaption", form, at(146, 16), QStringLiteral("Tarih"), verdana, 19, true, navy);
+    row("dayCaption", form, at(303, 16), QStringLiteral("Gün"), verdana, 19, true, navy);
+    row("timeCaption", form, at(450, 16), QStringLiteral("Saat"), verdana, 19, true, navy);
+    row("dateRule", form, QRect(113, 41, 125, 3), none, ms, 11, false, blue);
+    row("dayRule", form, QRect(263, 41, 125, 3), none, ms, 11, false, blue);
+    row("timeRule", form, QRect(413, 41, 125, 3), none, ms, 11, false, blue);
+    row("dateBox", form, QRect(113, 46, 125, 24), none, ms, 15, true, red);
+    row("dayBox", form, QRect(263, 46, 125, 24), none, ms, 15, true, red);
+    row("timeBox", form, QRect(413, 46, 125, 24), none, ms, 15, true, red);
 
     // Daily text.
-    const QString panel5 = QStringLiteral("Panel5");
-    row("Panel5", form, QRect(8, 76, 629, 131), none, ms, 11, false, green);
-    row("Label81", panel5, at(265, 7), QStringLiteral("Günün incisi"), verdana, 15, true, navy);
-    row("Label88", panel5, at(546, 10), QStringLiteral("Sayi"), ms, 11, false, none);
-    row("UpDown1", panel5, QRect(569, 7, 48, 18), none, ms, 11, false, none);
-    row("cxRichEdit1", panel5, QRect(3, 27, 617, 95), none, ms, 11, false, none);
+    const QString panel5 = QStringLiteral("dailyTextPanel");
+    row("dailyTextPanel", form, QRect(8, 76, 629, 131), none, ms, 11, false, green);
+    row("dailyTextTitle", panel5, at(265, 7), QStringLiteral("Günün incisi"), verdana, 15, true,
+        navy);
+    row("dailyTextNumber", panel5, at(546, 10), QStringLiteral("Sayi"), ms, 11, false, none);
+    row("dailyTextPager", panel5, QRect(569, 7, 48, 18), none, ms, 11, false, none);
+    row("dailyTextView", panel5, QRect(3, 27, 617, 95), none, ms, 11, false, none);
 
     // Timetable area.
-    const QString panel1 = QStringLiteral("Panel1");
-    const QString pages = QStringLiteral("PageControl1");
-    row("Panel1", form, QRect(8, 213, 377, 395), none, ms, 11, false, green);
-    row("BitBtn9", panel1, QRect(27, 344, 153, 35), QStringLiteral("Ayarları Değiştir"), ms, 13,
+    const QString panel1 = QStringLiteral("timetablePanel");
+    const QString pages = QStringLiteral("dayTabs");
+    row("timetablePanel", form, QRect(8, 213, 377, 395), none, ms, 11, false, green);
+    row("unlockButton", panel1, QRect(27, 344, 153, 35), QStringLiteral("Ayarları Değiştir"), ms,
+        13, true, black, true);
+    row("saveButton", panel1, QRect(194, 344, 153, 35), QStringLiteral("Ayarları Kaydet"), ms, 13,
         true, black, true);
-    row("BitBtn1", panel1, QRect(194, 344, 153, 35), QStringLiteral("Ayarları Kaydet"), ms, 13,
-        true, black, true);
-    row("PageControl1", form, QRect(37, 225, 318, 332), none, ms, 11, false, none, true);
+    row("dayTabs", form, QRect(37, 225, 318, 332), none, ms, 11, false, none, true);
     const std::array<const char*, 7> tabs = {"P.tesi", "Salı",   "Çarş.", "Perş.",
                                              "Cuma",   "C.tesi", "Pazar"};
     for (int i = 0; i < 7; ++i) {
-        const QString sheet = QStringLiteral("TabSheet%1").arg(i + 1);
-        const QString grid = QStringLiteral("cxGrid%1TableView%1").arg(i + 1);
+        const QString sheet = QStringLiteral("dayPage%1").arg(i + 1);
+        const QString grid = QStringLiteral("dayView%1").arg(i + 1);
         row(qPrintable(sheet), pages, QRect(4, 24, 310, 304),
             QString::fromUtf8(tabs[static_cast<std::size_t>(i)]), ms, 11, false, none);
         row(qPrintable(grid), sheet, QRect(32, 14, 264, 290), none, tahoma, 13, false, none);
     }
-    const QString strip2 = QStringLiteral("GroupBox2");
-    const QString strip1 = QStringLiteral("GroupBox1");
-    row("GroupBox2", form, QRect(73, 249, 264, 16), none, ms, 11, false, white);
-    row("GroupBox2Giris", strip2, at(32, 1), QStringLiteral("Giriş"), ms, 11, true, none);
-    row("GroupBox2Ogretmen", strip2, at(104, 1), QStringLiteral("Öğretmen"), ms, 11, true, none);
-    row("GroupBox2Cikis", strip2, at(203, 1), QStringLiteral("Çıkış"), ms, 11, true, none);
-    row("GroupBox1", form, QRect(49, 249, 24, 305), none, ms, 11, false, white);
+    const QString strip2 = QStringLiteral("bellHeadings");
+    const QString strip1 = QStringLiteral("periodNumbers");
+    row("bellHeadings", form, QRect(73, 249, 264, 16), none, ms, 11, false, white);
+    row("entryHeading", strip2, at(32, 1), QStringLiteral("Giriş"), ms, 11, true, none);
+    row("teacherHeading", strip2, at(104, 1), QStringLiteral("Öğretmen"), ms, 11, true, none);
+    row("exitHeading", strip2, at(203, 1), QStringLiteral("Çıkış"), ms, 11, true, none);
+    row("periodNumbers", form, QRect(49, 249, 24, 305), none, ms, 11, false, white);
     const std::array<int, 16> tops = {19,  36,  54,  72,  90,  108, 126, 144,
                                       161, 179, 197, 215, 233, 251, 269, 287};
     for (int period = 1; period <= 16; ++period) {
-        const QString name = QStringLiteral("GroupBox1Period%1").arg(period);
+        const QString name = QStringLiteral("periodNumber%1").arg(period);
         row(qPrintable(name), strip1,
             at(period < 10 ? 13 : 7, tops[static_cast<std::size_t>(period - 1)]),
             QStringLiteral("%1.").arg(period), ms, 11, false, none);
     }
 
     // Manual bells and countdown.
-    const QString panel2 = QStringLiteral("Panel2");
-    const QString panel4 = QStringLiteral("Panel4");
-    const QString panel7 = QStringLiteral("Panel7");
-    row("Panel2", form, QRect(391, 213, 246, 395), none, ms, 11, false, green);
-    row("Panel4", form, QRect(410, 233, 207, 121), none, ms, 11, false, orange);
-    row("Label76", panel4, at(27, 16), QStringLiteral("Zilin çalmasına "), ms, 19, true, navy);
-    row("Label77", panel4, at(62, 46), QStringLiteral("00:00:00"), ms, 19, true, white);
-    row("Label80", panel4, at(81, 76), QStringLiteral("kaldı"), ms, 19, true, navy);
-    row("SpeedButton1", panel2, QRect(50, 144, 47, 35), none, ms, 11, false, none, true);
-    row("SpeedButton2", panel2, QRect(144, 144, 47, 35), none, ms, 11, false, none, true);
-    row("Panel7", form, QRect(412, 398, 205, 47), none, ms, 11, false, orange);
-    row("Label5", panel7, at(19, 8), QStringLiteral("Manuel Zil Çal"), verdana, 21, true, navy);
-    row("BitBtn3", panel2, QRect(18, 235, 206, 36), QStringLiteral("Giriş Zili Çal"), ms, 13, true,
-        none, true);
-    row("BitBtn4", panel2, QRect(18, 271, 206, 36), QStringLiteral("Öğretmen Zili Çal"), ms, 13,
+    const QString panel2 = QStringLiteral("manualBellPanel");
+    const QString panel4 = QStringLiteral("countdownPanel");
+    const QString panel7 = QStringLiteral("manualBellTitlePanel");
+    row("manualBellPanel", form, QRect(391, 213, 246, 395), none, ms, 11, false, green);
+    row("countdownPanel", form, QRect(410, 233, 207, 121), none, ms, 11, false, orange);
+    row("countdownIntro", panel4, at(27, 16), QStringLiteral("Zilin çalmasına "), ms, 19, true,
+        navy);
+    row("countdownLabel", panel4, at(62, 46), QStringLiteral("00:00:00"), ms, 19, true, white);
+    row("countdownOutro", panel4, at(81, 76), QStringLiteral("kaldı"), ms, 19, true, navy);
+    row("backgroundColourButton", panel2, QRect(50, 144, 47, 35), none, ms, 11, false, none, true);
+    row("panelColourButton", panel2, QRect(144, 144, 47, 35), none, ms, 11, false, none, true);
+    row("manualBellTitlePanel", form, QRect(412, 398, 205, 47), none, ms, 11, false, orange);
+    row("manualBellTitle", panel7, at(19, 8), QStringLiteral("Manuel Zil Çal"), verdana, 21, true,
+        navy);
+    row("entryBellButton", panel2, QRect(18, 235, 206, 36), QStringLiteral("Giriş Zili Çal"), ms,
+        13, true, none, true);
+    row("teacherBellButton", panel2, QRect(18, 271, 206, 36), QStringLiteral("Öğretmen Zili Çal"),
+        ms, 13, true, none, true);
+    row("exitBellButton", panel2, QRect(18, 307, 206, 36), QStringLiteral("Çıkış Zili Çal"), ms, 13,
         true, none, true);
-    row("BitBtn5", panel2, QRect(18, 307, 206, 36), QStringLiteral("Çıkış Zili Çal"), ms, 13, true,
-        none, true);
-    row("BitBtn6", panel2, QRect(18, 344, 206, 36), QStringLiteral("Durdur"), ms, 13, true, none,
+    row("stopButton", panel2, QRect(18, 344, 206, 36), QStringLiteral("Durdur"), ms, 13, true, none,
         true);
 
     // Right column.
-    const QString panel3 = QStringLiteral("Panel3");
-    const QString panel6 = QStringLiteral("Panel6");
-    row("Panel6", form, QRect(646, 5, 314, 309), none, ms, 11, false, white);
-    row("ShockwaveFlash2", panel6, QRect(7, 7, 295, 85), none, ms, 11, false, none);
-    row("ShockwaveFlash1", form, QRect(655, 100, 295, 206), none, ms, 11, false, none);
-    row("Panel3", form, QRect(646, 316, 314, 45), none, ms, 11, false, orange);
-    row("Label53", panel3, at(99, 7), QStringLiteral("Anonslar"), verdana, 21, true, navy);
-    row("ListBox1", form, QRect(646, 360, 313, 165), none, ms, 11, false, white);
-    row("BitBtn7", form, QRect(645, 524, 315, 38), QStringLiteral("Anons Et"), ms, 13, true, none,
+    const QString panel3 = QStringLiteral("announcementTitlePanel");
+    const QString panel6 = QStringLiteral("pictureFrame");
+    row("pictureFrame", form, QRect(646, 5, 314, 309), none, ms, 11, false, white);
+    row("banner", panel6, QRect(7, 7, 295, 85), none, ms, 11, false, none);
+    row("analogClock", form, QRect(655, 100, 295, 206), none, ms, 11, false, none);
+    row("announcementTitlePanel", form, QRect(646, 316, 314, 45), none, ms, 11, false, orange);
+    row("announcementTitle", panel3, at(99, 7), QStringLiteral("Anonslar"), verdana, 21, true,
+        navy);
+    row("announcementList", form, QRect(646, 360, 313, 165), none, ms, 11, false, white);
+    row("announceButton", form, QRect(645, 524, 315, 38), QStringLiteral("Anons Et"), ms, 13, true,
+        none, true);
+    row("hideButton", form, QRect(645, 563, 150, 45), QStringLiteral("GİZLE"), ms, 19, true, none,
         true);
-    row("BitBtn8", form, QRect(645, 563, 150, 45), QStringLiteral("GİZLE"), ms, 19, true, none,
-        true);
-    row("BitBtn2", form, QRect(810, 563, 150, 45), QStringLiteral("ÇIKIŞ"), ms, 19, true, none,
+    row("quitButton", form, QRect(810, 563, 150, 45), QStringLiteral("ÇIKIŞ"), ms, 19, true, none,
         true);
 
     // Bottom left.
-    row("Label33", form, at(16, 610), QStringLiteral("www.tavren.example.org"), tahoma, 13, false,
-        blue, true);
-    row("Label32", form, at(16, 687),
+    row("publisherLink", form, at(16, 610), QStringLiteral("www.tavren.example.org"), tahoma, 13,
+        false, blue, true);
+    row("publisherNotice", form, at(16, 687),
         QStringLiteral("Tavren okul zili programı - www.tavren.example.org"), ms, 13, false, black);
-
-    // Hidden working controls.
-    row("Edit1", form, QRect(0, 0, 0, 0), QStringLiteral("Saat"), ms, 11, false, none, false,
-        false);
 }
 
 void WindowLayoutTest::control() {
@@ -264,9 +249,9 @@ void WindowLayoutTest::control() {
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form));
     // A control on a tab page is looked at with its page on top.
-    for (QWidget* page : m_form->TabSheets) {
+    for (QWidget* page : m_form->dayPages) {
         if (page == w || page->isAncestorOf(w))
-            m_form->PageControl1->setCurrentWidget(page);
+            m_form->dayTabs->setCurrentWidget(page);
     }
     QVERIFY(p->isAncestorOf(w));
     QCOMPARE(w->mapTo(p, QPoint(0, 0)), geometry.topLeft());
@@ -294,7 +279,7 @@ void WindowLayoutTest::windowItself() {
 
     // Start-up gives the window its outer size; offscreen there is no frame, so the client
     // takes it whole, and showing the window keeps it.
-    m_form->FormCreate();
+    m_form->startUp();
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form));
     QCOMPARE(m_form->size(), QSize(990, 670));
@@ -326,12 +311,12 @@ void WindowLayoutTest::everyCaptionFits() {
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form));
     for (QLabel* l : m_form->findChildren<QLabel*>()) {
-        if (l == m_form->Image1)
+        if (l == m_form->ribbon)
             continue;
         const QString name = l->objectName();
         QVERIFY2(l->width() >= l->fontMetrics().horizontalAdvance(l->text()), qPrintable(name));
         QVERIFY2(l->height() >= l->fontMetrics().height(), qPrintable(name));
-        if (l != m_form->Label32)
+        if (l != m_form->publisherNotice)
             QVERIFY2(l->parentWidget()->rect().contains(l->geometry()), qPrintable(name));
     }
     for (QPushButton* b : m_form->findChildren<QPushButton*>()) {
@@ -339,26 +324,26 @@ void WindowLayoutTest::everyCaptionFits() {
         QVERIFY2(needed + 8 <= b->width(), qPrintable(b->objectName()));
         QVERIFY2(b->fontMetrics().height() + 4 <= b->height(), qPrintable(b->objectName()));
     }
-    for (QLineEdit* e : {m_form->Edit2, m_form->Edit3, m_form->Edit4}) {
+    for (QLineEdit* e : {m_form->dateBox, m_form->dayBox, m_form->timeBox}) {
         e->setText(QStringLiteral("Cumartesi"));
         QVERIFY(e->fontMetrics().horizontalAdvance(e->text()) + 8 <= e->width());
         QVERIFY(e->fontMetrics().height() + 4 <= e->height());
     }
     // All seven tabs side by side in the control, without scroll buttons.
-    QTabBar* bar = m_form->PageControl1->tabBar();
-    QVERIFY(bar->tabRect(6).right() < m_form->PageControl1->width());
+    QTabBar* bar = m_form->dayTabs->tabBar();
+    QVERIFY(bar->tabRect(6).right() < m_form->dayTabs->width());
     QCOMPARE(bar->height(), 21);
 }
 
 void WindowLayoutTest::periodNumbersStandBesideTheirRows() {
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form));
-    m_form->PageControl1->setCurrentIndex(6);
-    TimetableView* grid = m_form->cxGrid7TableView7;
+    m_form->dayTabs->setCurrentIndex(6);
+    TimetableView* grid = m_form->dayViews[6];
     grid->timetableModel().setRows(16);
     QCoreApplication::processEvents();
     for (int period = 1; period <= 16; ++period) {
-        auto* number = m_form->findChild<QLabel*>(QStringLiteral("GroupBox1Period%1").arg(period));
+        auto* number = m_form->findChild<QLabel*>(QStringLiteral("periodNumber%1").arg(period));
         QVERIFY(number);
         QCOMPARE(number->geometry().right() + 1, 22);
         const QRect cell = grid->visualRect(grid->model()->index(period - 1, 0));
@@ -372,18 +357,17 @@ void WindowLayoutTest::periodNumbersStandBesideTheirRows() {
     }
     // The headings strip lies right above the grid, as wide as it.
     const QRect gridInForm(grid->mapTo(m_form, QPoint(0, 0)), grid->size());
-    QCOMPARE(m_form->GroupBox2->x(), gridInForm.x());
-    QCOMPARE(m_form->GroupBox2->width(), gridInForm.width());
-    QCOMPARE(m_form->GroupBox1->geometry().right() + 1, gridInForm.x());
+    QCOMPARE(m_form->bellHeadings->x(), gridInForm.x());
+    QCOMPARE(m_form->bellHeadings->width(), gridInForm.width());
+    QCOMPARE(m_form->periodNumbers->geometry().right() + 1, gridInForm.x());
 }
 
 void WindowLayoutTest::gridsHaveThreeEqualColumnsAndNoHeader() {
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form));
     for (int i = 0; i < 7; ++i) {
-        m_form->PageControl1->setCurrentIndex(i);
-        auto* grid =
-            m_form->findChild<TimetableView*>(QStringLiteral("cxGrid%1TableView%1").arg(i + 1));
+        m_form->dayTabs->setCurrentIndex(i);
+        auto* grid = m_form->findChild<TimetableView*>(QStringLiteral("dayView%1").arg(i + 1));
         QVERIFY(grid);
         grid->timetableModel().setRows(16);
         QCoreApplication::processEvents();
@@ -421,10 +405,10 @@ void WindowLayoutTest::noticeShowsOnlyInATallerWindow() {
     m_form->resize(990, 670);
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form));
-    QVERIFY(m_form->Label32->visibleRegion().isEmpty());
+    QVERIFY(m_form->publisherNotice->visibleRegion().isEmpty());
     m_form->resize(990, 720);
     QCoreApplication::processEvents();
-    QVERIFY(!m_form->Label32->visibleRegion().isEmpty());
+    QVERIFY(!m_form->publisherNotice->visibleRegion().isEmpty());
 }
 
 void WindowLayoutTest::picturesComeFromTheProgram() {
@@ -434,7 +418,7 @@ void WindowLayoutTest::picturesComeFromTheProgram() {
     QVERIFY(!hasPicture(QStringLiteral("missing")));
 
     // The ribbon: a red band across the corner, transparent beyond it.
-    const QImage ribbon = m_form->Image1->pixmap().toImage();
+    const QImage ribbon = m_form->ribbon->pixmap().toImage();
     QCOMPARE(ribbon.size(), QSize(100, 100));
     QCOMPARE(qAlpha(ribbon.pixel(0, 0)), 0);
     QCOMPARE(qAlpha(ribbon.pixel(99, 99)), 0);
@@ -442,17 +426,16 @@ void WindowLayoutTest::picturesComeFromTheProgram() {
     QVERIFY(band.red() > 200 && band.green() < 60 && band.alpha() == 255);
 
     for (QAbstractButton* b : m_form->findChildren<QAbstractButton*>()) {
-        const QString name = b->objectName();
-        if (name.startsWith(QLatin1String("BitBtn")) ||
-            name.startsWith(QLatin1String("SpeedButton")))
-            QVERIFY2(!b->icon().isNull(), qPrintable(name));
+        // Every button and colour button carries a picture; the tab bar's buttons do not count.
+        if (b->objectName().endsWith(QLatin1String("Button")))
+            QVERIFY2(!b->icon().isNull(), qPrintable(b->objectName()));
     }
-    QVERIFY(!m_form->TrayIcon1->icon().isNull());
+    QVERIFY(!m_form->trayIcon->icon().isNull());
 }
 
 void WindowLayoutTest::linkLabelIsUnderlined() {
-    QVERIFY(m_form->Label33->font().underline());
-    QVERIFY(qobject_cast<ClickableLabel*>(m_form->Label33));
+    QVERIFY(m_form->publisherLink->font().underline());
+    QVERIFY(qobject_cast<ClickableLabel*>(m_form->publisherLink));
 }
 
 QTEST_MAIN(WindowLayoutTest)

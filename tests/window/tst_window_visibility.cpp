@@ -1,10 +1,10 @@
-#include "anasayfa/ClickableLabel.h"
-#include "anasayfa/Publisher.h"
-#include "anasayfa/TForm1.h"
 #include "bells/SecondTimer.h"
 #include "core/AppTitle.h"
 #include "support/Fixtures.h"
-#include "support/FormHarness.h"
+#include "support/WindowHarness.h"
+#include "window/ClickableLabel.h"
+#include "window/MainWindow.h"
+#include "window/Publisher.h"
 
 #include <QAction>
 #include <QApplication>
@@ -81,19 +81,19 @@ private Q_SLOTS:
     void linkOpensThePublishersPage();
 
 private:
-    TForm1& form() { return m_harness->form(); }
+    MainWindow& form() { return m_harness->form(); }
     void showIn(Shown shown);
     void askToShow(ShowBy by);
     void postRestoreMessage();
 
     std::unique_ptr<WorkDir> m_dir;
-    std::unique_ptr<FormHarness> m_harness;
+    std::unique_ptr<WindowHarness> m_harness;
 };
 
 void WindowVisibilityTest::init() {
     m_dir = std::make_unique<WorkDir>();
     m_dir->copySampleSchool();
-    m_harness = std::make_unique<FormHarness>(QDateTime(QDate(2026, 12, 7), QTime(8, 0)));
+    m_harness = std::make_unique<WindowHarness>(QDateTime(QDate(2026, 12, 7), QTime(8, 0)));
     m_harness->start();
     form().hasNotificationArea = [] {
         return true;
@@ -115,9 +115,9 @@ void WindowVisibilityTest::showIn(Shown shown) {
 
 void WindowVisibilityTest::askToShow(ShowBy by) {
     if (by == ShowBy::IconDoubleClick)
-        Q_EMIT form().TrayIcon1->activated(QSystemTrayIcon::DoubleClick);
+        Q_EMIT form().trayIcon->activated(QSystemTrayIcon::DoubleClick);
     else
-        form().ProgramA1->trigger();
+        form().openAction->trigger();
     QCoreApplication::processEvents();
 }
 
@@ -127,16 +127,16 @@ void WindowVisibilityTest::postRestoreMessage() {
 }
 
 void WindowVisibilityTest::notificationIconFromTheStart() {
-    QSystemTrayIcon* icon = form().TrayIcon1;
+    QSystemTrayIcon* icon = form().trayIcon;
     QVERIFY(icon->isVisible());
     QVERIFY(!icon->icon().isNull());
     QCOMPARE(icon->toolTip(), applicationTitle());
-    QCOMPARE(icon->contextMenu(), form().PopupActionBar1);
-    const QList<QAction*> items = form().PopupActionBar1->actions();
+    QCOMPARE(icon->contextMenu(), form().trayMenu);
+    const QList<QAction*> items = form().trayMenu->actions();
     QCOMPARE(items.size(), 2);
-    QCOMPARE(items[0], form().ProgramA1);
+    QCOMPARE(items[0], form().openAction);
     QCOMPARE(items[0]->text(), QStringLiteral("Programı Aç"));
-    QCOMPARE(items[1], form().k1);
+    QCOMPARE(items[1], form().quitAction);
     QCOMPARE(items[1]->text(), QStringLiteral("Çıkış"));
 }
 
@@ -153,18 +153,18 @@ void WindowVisibilityTest::gizleHidesAndTheIconBringsItBackInItsState() {
     QFETCH(Shown, shown);
     QFETCH(ShowBy, by);
     showIn(shown);
-    form().Edit4->setText(QStringLiteral("08:00:00"));
+    form().timeBox->setText(QStringLiteral("08:00:00"));
 
-    QTest::mouseClick(form().BitBtn8, Qt::LeftButton);
+    QTest::mouseClick(form().hideButton, Qt::LeftButton);
     QVERIFY(form().isHidden());
-    QVERIFY(form().TrayIcon1->isVisible());
+    QVERIFY(form().trayIcon->isVisible());
     // Hiding changes nothing else: the bells go on.
     QVERIFY(m_harness->engine.secondTimer().isEnabled());
 
     askToShow(by);
     QVERIFY(form().isVisible());
     QCOMPARE(form().windowState(), statesFor(shown));
-    QCOMPARE(form().Edit4->text(), QStringLiteral("08:00:00"));
+    QCOMPARE(form().timeBox->text(), QStringLiteral("08:00:00"));
     QVERIFY(m_harness->errors.shown.isEmpty());
 }
 
@@ -173,7 +173,7 @@ void WindowVisibilityTest::gizleMinimisesWithoutNotificationArea() {
         return false;
     };
     showIn(Shown::Maximised);
-    QTest::mouseClick(form().BitBtn8, Qt::LeftButton);
+    QTest::mouseClick(form().hideButton, Qt::LeftButton);
     QVERIFY(form().isVisible());
     QVERIFY(form().isMinimized());
     // Brought back from the taskbar, or by the restore message, it is maximised again.
@@ -215,8 +215,8 @@ void WindowVisibilityTest::showingBringsTheWindowToTheFront() {
 
 void WindowVisibilityTest::singleClickOnTheIconDoesNothing() {
     showIn(Shown::Normal);
-    form().BitBtn8->click();
-    Q_EMIT form().TrayIcon1->activated(QSystemTrayIcon::Trigger);
+    form().hideButton->click();
+    Q_EMIT form().trayIcon->activated(QSystemTrayIcon::Trigger);
     QCoreApplication::processEvents();
     QVERIFY(form().isHidden());
 }
@@ -253,7 +253,7 @@ void WindowVisibilityTest::restoreMessageDoesNothingOtherwise() {
     QFETCH(bool, hidden);
     showIn(shown);
     if (hidden)
-        form().BitBtn8->click();
+        form().hideButton->click();
 
     postRestoreMessage();
     QCOMPARE(form().isHidden(), hidden);
@@ -274,8 +274,8 @@ void WindowVisibilityTest::closingEndsTheProgram() {
     QFETCH(bool, hidden);
     showIn(Shown::Normal);
     if (hidden)
-        form().BitBtn8->click();
-    form().SettingsEditing = 1;
+        form().hideButton->click();
+    form().unlockTimetables();
 
     // Counts every time the window is shown from here on.
     int shows = 0;
@@ -295,10 +295,10 @@ void WindowVisibilityTest::closingEndsTheProgram() {
     QTimer::singleShot(0, &form(), [this, by] {
         switch (by) {
         case CloseBy::ExitButton:
-            QTest::mouseClick(form().BitBtn2, Qt::LeftButton);
+            QTest::mouseClick(form().quitButton, Qt::LeftButton);
             break;
         case CloseBy::MenuItem:
-            form().k1->trigger();
+            form().quitAction->trigger();
             break;
         case CloseBy::CloseBox:
             form().close();
@@ -321,7 +321,7 @@ void WindowVisibilityTest::linkOpensThePublishersPage() {
     UrlRecorder browser;
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "open");
     showIn(Shown::Normal);
-    QTest::mouseClick(form().Label33, Qt::LeftButton, {}, QPoint(3, 3));
+    QTest::mouseClick(form().publisherLink, Qt::LeftButton, {}, QPoint(3, 3));
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     QCOMPARE(browser.opened, QList<QUrl>{publisherAddress()});
     QVERIFY(publisherAddress().host().endsWith(QLatin1String(".example.org")));

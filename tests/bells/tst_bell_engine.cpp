@@ -1,0 +1,128 @@
+#include "bells/BellEngine.h"
+#include "bells/Week.h"
+#include "support/BellLogRecorder.h"
+#include "support/FakeClock.h"
+#include "support/Fixtures.h"
+#include "support/RecordingSoundOutput.h"
+#include "timetable/DayTable.h"
+#include "timetable/TimetableFile.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace tavren;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QDateTime at(const QDate& date, const char* time) {
+    return QDateTime(
+        date, QTime::fromString(QString::fromLatin1(time), QStringLiteral("HH:mm:ss")).addMSecs(5));
+}
+
+const QDate kMonday(2026, 12, 7);
+
+} // namespace
+
+// The engine without any window: a shown week it follows, the fake clock, a recording sound
+// output; its tick is called directly.
+class BellEngineTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void editsOfTheShownWeekRing();
+    void eachSecondRingsOnItsOwnDay();
+    void failingBellEndsOnlyItsOwnSecond();
+    void manualBellAndAnnouncementAreLoggedOrReported();
+
+private:
+    void loadWeek();
+    std::unique_ptr<test::WorkDir> m_work;
+    FakeClock m_clock;
+    test::RecordingSoundOutput m_sound;
+    Week m_shown;
+    std::unique_ptr<BellEngine> m_engine;
+};
+
+void BellEngineTest::init() {
+    m_work = std::make_unique<test::WorkDir>();
+    m_work->copySampleSchool();
+    m_sound.calls.clear();
+    m_sound.played.clear();
+    m_sound.failing.clear();
+    m_engine = std::make_unique<BellEngine>(m_clock, m_sound, m_shown);
+    TextBuffer buffer;
+    for (const DayInfo& day : dayTable())
+        loadTimetable(day, m_shown.day(day), buffer);
+}
+
+void BellEngineTest::cleanup() {
+    m_engine.reset();
+    m_work.reset();
+}
+
+void BellEngineTest::editsOfTheShownWeekRing() {
+    QCOMPARE(m_engine->bellTimes().day(0).cell(0, 0), u"08:20:00"_s);
+    m_shown.day(0).setCell(0, 0, u"08:19:00"_s);
+    QCOMPARE(m_engine->bellTimes().day(0).cell(0, 0), u"08:19:00"_s);
+
+    QSignalSpy ticked(m_engine.get(), &BellEngine::ticked);
+    m_clock.set(at(kMonday, "08:19:00"));
+    m_engine->tick();
+    QCOMPARE(m_sound.played, QStringList{u"mars.mp3"_s});
+    QCOMPARE(ticked.size(), 1);
+    QCOMPARE(ticked.at(0).at(0).toDateTime(), at(kMonday, "08:19:00"));
+}
+
+void BellEngineTest::eachSecondRingsOnItsOwnDay() {
+    // A late tick after midnight rings Monday's last second with Monday's times and file, and
+    // Tuesday's first seconds with Tuesday's.
+    m_shown.day(0).setCell(0, 0, u"23:59:59"_s);
+    m_shown.day(1).setCell(0, 0, u"00:00:01"_s);
+    test::BellLogRecorder log;
+    m_clock.set(at(kMonday, "23:59:58"));
+    m_engine->tick();
+    m_clock.set(at(kMonday.addDays(1), "00:00:01"));
+    m_engine->tick();
+    QCOMPARE(m_sound.played, QStringList({u"mars.mp3"_s, u"zil1.mp3"_s}));
+    QCOMPARE(log.lines,
+             QStringList({u"23:59:59 scheduled bell Pazartesi period 1 entry \"mars.mp3\""_s,
+                          u"00:00:01 scheduled bell Salı period 1 entry \"zil1.mp3\""_s}));
+}
+
+void BellEngineTest::failingBellEndsOnlyItsOwnSecond() {
+    m_shown.day(0).setCell(0, 1, u"08:20:00"_s);
+    m_shown.day(0).setCell(1, 0, u"08:20:00"_s);
+    m_shown.day(0).setCell(2, 0, u"08:20:01"_s);
+    m_sound.failing.insert(u"zil2.mp3"_s);
+    QSignalSpy failed(m_engine.get(), &BellEngine::failed);
+    m_clock.set(at(kMonday, "08:19:59"));
+    m_engine->tick();
+    m_clock.set(at(kMonday, "08:20:01"));
+    m_engine->tick();
+    // 08:20:00 ends at its failing teacher bell; 08:20:01, skipped by the late tick, rings.
+    QCOMPARE(m_sound.calls,
+             QStringList({u"play:mars.mp3"_s, u"play:zil2.mp3"_s, u"play:zil1.mp3"_s}));
+    QCOMPARE(failed.size(), 1);
+    QCOMPARE(failed.at(0).at(0).toString(), u"cannot open zil2.mp3"_s);
+}
+
+void BellEngineTest::manualBellAndAnnouncementAreLoggedOrReported() {
+    test::BellLogRecorder log;
+    QSignalSpy failed(m_engine.get(), &BellEngine::failed);
+    m_clock.set(at(kMonday, "10:41:07"));
+    m_engine->ringByHand(u"zil1.mp3"_s);
+    m_sound.failing.insert(u"anonslar/yok.mp3"_s);
+    m_engine->announce(u"anonslar/yok.mp3"_s);
+    m_engine->stopSound();
+    QCOMPARE(m_sound.calls,
+             QStringList({u"play:zil1.mp3"_s, u"play:anonslar/yok.mp3"_s, u"stop"_s}));
+    QCOMPARE(log.lines, QStringList{u"10:41:07 manual bell zil1.mp3"_s});
+    QCOMPARE(failed.size(), 1);
+    QCOMPARE(failed.at(0).at(0).toString(), u"cannot open anonslar/yok.mp3"_s);
+}
+
+QTEST_GUILESS_MAIN(BellEngineTest)
+#include "tst_bell_engine.moc"

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "bells/BellEngine.h"
+#include "bells/Week.h"
+#include "support/FakeClock.h"
+#include "support/FakeInstanceGuard.h"
+#include "support/RecordingErrorReporter.h"
+#include "support/RecordingSoundOutput.h"
+#include "window/MainWindow.h"
+
+#include <memory>
+
+namespace tavren::test {
+
+// The real window offscreen with a fake clock, a recording sound output, a recording error
+// reporter and an in-memory instance table. The current directory is the test's.
+class WindowHarness {
+public:
+    explicit WindowHarness(const QDateTime& start);
+
+    // Builds the window as its layout makes it, before start-up has filled it.
+    MainWindow& build();
+    // Builds the window and runs start-up, as the program does.
+    MainWindow& start();
+    MainWindow& form() { return *m_form; }
+    // Destroys the window, as the end of the program does.
+    void destroy() { m_form.reset(); }
+
+    // Moves the clock to a moment and delivers one tick of the bell engine, as a running program
+    // sees it. Moving forward moves the monotonic clock as much; moving back is a clock set
+    // back, with no real time passing.
+    void tickAt(const QDateTime& when);
+
+    // Shows the window and waits until it is the active one, so that focus moves between its
+    // controls as it does on a desktop (a cell editor commits when it loses the focus).
+    bool showActive();
+
+    FakeClock clock;
+    RecordingSoundOutput sound;
+    Week week;
+    BellEngine engine{clock, sound, week};
+    RecordingErrorReporter errors;
+    RecordingMessageBoxes messages;
+    FakeInstanceGuard instances;
+    int exitStatus = -1;
+
+private:
+    std::unique_ptr<MainWindow> m_form;
+};
+
+} // namespace tavren::test

@@ -1,0 +1,337 @@
+#include "core/TextBuffer.h"
+#include "support/CellEditorDriver.h"
+#include "support/Fixtures.h"
+#include "support/WindowHarness.h"
+#include "timetable/DayTable.h"
+#include "timetable/TimetableView.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimeEdit>
+#include <map>
+
+using namespace tavren;
+using namespace tavren::test;
+
+namespace {
+
+// 7 December 2026 is a Monday.
+QDateTime mondayAt(int hour, int minute, int second = 0) {
+    return QDateTime(QDate(2026, 12, 7), QTime(hour, minute, second));
+}
+
+// Line 0 of a timetable file in Windows-1254, the code page of the sample school's files:
+// "  Giriş  Öğretmen  Çıkış    Zil-1    Zil-2    Zil-3" (Wednesday's with one more blank).
+QByteArray titleBytes(const DayInfo& day) {
+    QByteArray title("  Giri\xfe  \xd6\xf0retmen  \xc7\xfdk\xfd\xfe    Zil-1    Zil-2    Zil-3");
+    if (day.tabIndex == 2)
+        title += ' ';
+    return title;
+}
+
+QStringList linesOf(const QByteArray& bytes) {
+    return splitLines(decodeText(bytes));
+}
+
+// A cell edited in a day's grid: (row, column) -> the new text.
+using Edits = std::map<std::pair<int, int>, QString>;
+
+// The file a save writes from a sample-school file of 18 complete lines: the same bell times
+// (or the edited ones) separated by ",", then the sound names as they were, CR LF line ends,
+// in Windows-1254 without a byte-order mark.
+QByteArray rewritten(const DayInfo& day, const QByteArray& original, const Edits& edits = {}) {
+    const QStringList lines = linesOf(original);
+    QByteArray out =
+        titleBytes(day) + "\r\n" + "-------- -------- -------- -------- -------- --------\r\n";
+    for (int row = 0; row < 16; ++row) {
+        const QString& line = lines.at(row + 2);
+        QStringList fields;
+        for (int column = 0; column < 3; ++column) {
+            const auto edit = edits.find({row, column});
+            fields.append(edit != edits.end() ? edit->second : line.mid(column * 9, 8));
+        }
+        fields.append(line.mid(27));
+        out += fields.join(QLatin1Char(',')).toLatin1() + "\r\n";
+    }
+    return out;
+}
+
+// The sample school's seven timetable files as they are on disk now, in DayTable order.
+std::array<QByteArray, 7> readTimetables(const WorkDir& dir) {
+    std::array<QByteArray, 7> files;
+    for (const DayInfo& day : dayTable())
+        files.at(static_cast<std::size_t>(day.tabIndex)) = dir.read(day.timetablePath);
+    return files;
+}
+
+const DayInfo& monday() {
+    return dayTable()[0];
+}
+
+} // namespace
+
+class WindowEditingTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void unlockOnlyChangesTheState();
+    void editedBellRingsBeforeSaving();
+    void singleClickAfterUnlockingEditsTheClickedCell();
+    void savedEditReachesTheDayFile();
+    void saveWhileLockedRewritesAllSeven();
+    void highlightingResumesAfterSave();
+    void editorStillOpenWhenLockedIsDiscarded();
+    void failedSaveStopsAtThatDayAndKeepsTheEdits();
+    void failedSaveJoinsTheOpenBoxAtOnce();
+};
+
+void WindowEditingTest::unlockOnlyChangesTheState() {
+    WorkDir dir;
+    dir.copySampleSchool();
+    WindowHarness harness(mondayAt(8, 0));
+    MainWindow& form = harness.start();
+    const auto before = readTimetables(dir);
+    const int tab = form.dayTabs->currentIndex();
+
+    QTest::mouseClick(form.unlockButton, Qt::LeftButton);
+    QTest::mouseClick(form.unlockButton, Qt::LeftButton);
+
+    QVERIFY(form.unlocked());
+    for (const DayInfo& day : dayTable())
+        QVERIFY2(form.view(day)->editingEnabled(), qPrintable(day.dayName));
+    QCOMPARE(form.dayTabs->currentIndex(), tab);
+    QCOMPARE(readTimetables(dir), before);
+    QCOMPARE(harness.errors.shown, QStringList());
+}
+
+void WindowEditingTest::editedBellRingsBeforeSaving() {
+    WorkDir dir;
+    dir.copySampleSchool();
+    WindowHarness harness(mondayAt(8, 0));
+    MainWindow& form = harness.start();
+    QVERIFY(harness.showActive());
+    const QByteArray before = dir.read(monday().timetablePath);
+
+    // Period 1's entry bell is 08:20:00 with "mars.mp3" in the Monday file; move it to 08:01:00.
+    QTest::mouseClick(form.unlockButton, Qt::LeftButton);
+    QTimeEdit* editor = openEditorByDoubleClick(*form.dayViews[0], 0, 0);
+    QVERIFY(editor);
+    typeDigits(*editor, QStringLiteral("080100"));
+    TimetableView& today = *form.dayViews[0];
+    QTest::mouseClick(today.viewport(), Qt::LeftButton, {},
+                      today.visualRect(today.model()->index(5, 1)).center());
+    QCOMPARE(form.dayViews[0]->cellText(0, 0), QStringLiteral("08:01:00"));
+
+    harness.tickAt(mondayAt(8, 0, 59));
+    QCOMPARE(harness.sound.played, QStringList());
+    harness.tickAt(mondayAt(8, 1, 0));
+    QCOMPARE(harness.sound.played, QStringList{QStringLiteral("mars.mp3")});
+    QCOMPARE(dir.read(monday().timetablePath), before);
+    QCOMPARE(harness.errors.shown, QStringList());
+}
+
+void WindowEditingTest::singleClickAfterUnlockingEditsTheClickedCell() {
+    WorkDir dir;
+    dir.copySampleSchool();
+    WindowHarness harness(mondayAt(10, 10));
+    MainWindow& form = harness.start();
+    QVERIFY(harness.showActive());
+    TimetableView& today = *form.dayViews[0];
+
+    // Period 5's exit bell (12:20:00) is picked with one click after unlocking, then typed over.
+    QTest::mouseClick(form.unlockButton, Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&] { return today.singleCellSelection(); }, 2000));
+    QTest::mouseClick(today.viewport(), Qt::LeftButton, {},
+                      today.visualRect(today.model()->index(4, 2)).center());
+    QTest::qWait(50);
+    QCOMPARE(today.currentIndex(), today.model()->index(4, 2));
+    QTest::keyClick(&today, Qt::Key_F2);
+    auto* editor = qobject_cast<QTimeEdit*>(today.indexWidget(today.currentIndex()));
+    QVERIFY(editor);
+    typeDigits(*editor, QStringLiteral("122500"));
+    QTest::mouseClick(today.viewport(), Qt::LeftButton, {},
+                      today.visualRect(today.model()->index(9, 1)).center());
+
+    QCOMPARE(today.cellText(4, 2), QStringLiteral("12:25:00"));
+    QCOMPARE(today.cellText(4, 0), QStringLiteral("11:40:00"));
+}
+
+void WindowEditingTest::savedEditReachesTheDayFile() {
+    WorkDir dir;
+    dir.copySampleSchool();
+    WindowHarness harness(mondayAt(10, 10));
+    MainWindow& form = harness.start();
+    QVERIFY(harness.showActive());
+    const auto before = readTimetables(dir);
+
+    // Period 3 on Monday: 10:00:00 10:02:00 10:40:00; the exit bell becomes 10:45:00. The entry
+    // is left by clicking "Ayarları Kaydet" itself.
+    QTest::mouseClick(form.unlockButton, Qt::LeftButton);
+    QTimeEdit* editor = openEditorByDoubleClick(*form.dayViews[0], 2, 2);
+    QVERIFY(editor);
+    typeDigits(*editor, QStringLiteral("104500"));
+    QTest::mouseClick(form.saveButton, Qt::LeftButton);
+
+    QCOMPARE(harness.errors.shown, QStringList());
+    QVERIFY(!form.unlocked());
+    QCOMPARE(form.dayViews[0]->cellText(2, 2), QStringLiteral("10:45:00"));
+    QCOMPARE(linesOf(dir.read(monday().timetablePath)).at(4),
+             QStringLiteral("10:00:00,10:02:00,10:45:00,zil1.mp3 zil2.mp3 zil3.mp3"));
+    for (const DayInfo& day : dayTable()) {
+        const auto i = static_cast<std::size_t>(day.tabIndex);
+        const Edits edits =
+            day.tabIndex == 0 ? Edits{{{2, 2}, QStringLiteral("10:45:00")}} : Edits{};
+        QCOMPARE(dir.read(day.timetablePath), rewritten(day, before.at(i), edits));
+        QVERIFY2(!form.view(day)->editingEnabled(), qPrintable(day.dayName));
+    }
+}
+
+void WindowEditingTest::saveWhileLockedRewritesAllSeven() {
+    WorkDir dir;
+    dir.copySampleSchool();
+    WindowHarness harness(mondayAt(10, 10));
+    MainWindow& form = harness.start();
+    const auto before = readTimetables(dir);
+
+    QTest::mouseClick(form.saveButton, Qt::LeftButton);
+
+    QCOMPARE(harness.errors.shown, QStringList());
+    for (const DayInfo& day : dayTable()) {
+        const auto i = static_cast<std::size_t>(day.tabIndex);
+        QCOMPARE(dir.read(day.timetablePath), rewritten(day, before.at(i)));
+    }
+}
+
+void WindowEditingTest::highlightingResumesAfterSave() {
+    WorkDir dir;
+    dir.copySampleSchool();
+    WindowHarness harness(mondayAt(10, 10));
+    MainWindow& form = harness.start();
+    QVERIFY(harness.showActive());
+    TimetableView& today = *form.dayViews[0];
+    harness.tickAt(mondayAt(10, 10));
+
+    QTest::mouseClick(form.unlockButton, Qt::LeftButton);
+    today.viewport()->repaint();
+    QVERIFY(today.singleCellSelection());
+    CellStyle unlocked;
+    form.drawCell(dayTable()[0], 2, 0, unlocked);
+    QVERIFY(!unlocked.background.isValid());
+
+    QTest::mouseClick(form.saveButton, Qt::LeftButton);
+    harness.tickAt(mondayAt(10, 10, 1));
+    today.viewport()->repaint();
+    QVERIFY(!today.singleCellSelection());
+    // Period 3 (10:00:00 to 10:40:00) is running again: red, and the countdown goes on.
+    CellStyle locked;
+    form.drawCell(dayTable()[0], 2, 0, locked);
+    QCOMPARE(locked.background, QColor(0xFF, 0, 0));
+    QCOMPARE(form.countdownLabel->text(), QStringLiteral("00:29:58"));
+}
+
+void WindowEditingTest::editorStillOpenWhenLockedIsDiscarded() {
+    WorkDir dir;
+    dir.copySampleSchool();
+    WindowHarness harness(mondayAt(10, 10));
+    MainWindow& form = harness.start();
+    QVERIFY(harness.showActive());
+
+    QTest::mouseClick(form.unlockButton, Qt::LeftButton);
+    QTimeEdit* editor = openEditorByDoubleClick(*form.dayViews[0], 2, 2);
+    QVERIFY(editor);
+    typeDigits(*editor, QStringLiteral("104500"));
+    // The save runs while the editor still has the focus: nothing was left, nothing commits.
+    harness.form().guard().run([&form] { form.saveTimetables(); });
+
+    QCOMPARE(form.dayViews[0]->cellText(2, 2), QStringLiteral("10:40:00"));
+    QVERIFY(!form.dayViews[0]->indexWidget(form.dayViews[0]->model()->index(2, 2)));
+    QCOMPARE(linesOf(dir.read(monday().timetablePath)).at(4).left(26),
+             QStringLiteral("10:00:00,10:02:00,10:40:00"));
+}
+
+void WindowEditingTest::failedSaveStopsAtThatDayAndKeepsTheEdits() {
+    WorkDir dir;
+    dir.copySampleSchool();
+    WindowHarness harness(mondayAt(8, 0));
+    MainWindow& form = harness.start();
+    const auto before = readTimetables(dir);
+    QTest::mouseClick(form.unlockButton, Qt::LeftButton);
+    const std::array<Edits, 7> edits = {{
+        {{{0, 0}, QStringLiteral("07:00:00")}},
+        {},
+        {{{1, 1}, QStringLiteral("09:13:00")}},
+        {},
+        {},
+        {},
+        {{{15, 2}, QStringLiteral("18:00:00")}},
+    }};
+    for (const DayInfo& day : dayTable()) {
+        for (const auto& [cell, text] : edits.at(static_cast<std::size_t>(day.tabIndex)))
+            form.view(day)->setCellText(cell.first, cell.second, text);
+    }
+    const QString wednesday = dayTable()[2].timetablePath;
+    dir.setReadOnly(wednesday, true);
+
+    QTest::mouseClick(form.saveButton, Qt::LeftButton);
+
+    QCOMPARE(harness.errors.shown.size(), 1);
+    QVERIFY2(harness.errors.shown.first().startsWith(QStringLiteral("Cannot create file \"") +
+                                                     dir.file(wednesday) + QStringLiteral("\".")),
+             qPrintable(harness.errors.shown.first()));
+    QVERIFY(!form.unlocked());
+    for (const DayInfo& day : dayTable()) {
+        const auto i = static_cast<std::size_t>(day.tabIndex);
+        const QByteArray expected =
+            day.tabIndex < 2 ? rewritten(day, before.at(i), edits.at(i)) : before.at(i);
+        QCOMPARE(dir.read(day.timetablePath), expected);
+        QVERIFY2(!form.view(day)->editingEnabled(), qPrintable(day.dayName));
+        for (const auto& [cell, text] : edits.at(i))
+            QCOMPARE(form.view(day)->cellText(cell.first, cell.second), text);
+    }
+
+    dir.setReadOnly(wednesday, false);
+    harness.errors.shown.clear();
+    QTest::mouseClick(form.saveButton, Qt::LeftButton);
+
+    QCOMPARE(harness.errors.shown, QStringList());
+    for (const DayInfo& day : dayTable()) {
+        const auto i = static_cast<std::size_t>(day.tabIndex);
+        QCOMPARE(dir.read(day.timetablePath), rewritten(day, before.at(i), edits.at(i)));
+    }
+}
+
+void WindowEditingTest::failedSaveJoinsTheOpenBoxAtOnce() {
+    // The box of a failing bell is still open when the staff save: the save's failure is in
+    // that box before the click's handler returns, never in a second box or held back.
+    WorkDir dir;
+    dir.copySampleSchool();
+    WindowHarness harness(mondayAt(8, 19, 59));
+    MainWindow& form = harness.start();
+    harness.sound.failing = {QStringLiteral("mars.mp3"), QStringLiteral("zil1.mp3"),
+                             QStringLiteral("zil2.mp3"), QStringLiteral("zil3.mp3")};
+    const QString wednesday = dayTable()[2].timetablePath;
+    dir.setReadOnly(wednesday, true);
+    QStringList seenWhenTheClickReturned;
+    int opened = 0;
+    harness.errors.onShow = [&](const QString&) {
+        if (++opened > 1)
+            return;
+        QTest::mouseClick(form.saveButton, Qt::LeftButton);
+        seenWhenTheClickReturned = harness.errors.updated;
+    };
+
+    harness.tickAt(mondayAt(8, 20));
+
+    QCOMPARE(harness.errors.shown.size(), 1);
+    QCOMPARE(seenWhenTheClickReturned.size(), 1);
+    const QString saveFailure =
+        QStringLiteral("Cannot create file \"") + dir.file(wednesday) + QStringLiteral("\".");
+    QVERIFY2(seenWhenTheClickReturned.first().startsWith(harness.errors.shown.first() +
+                                                         QLatin1Char('\n') + saveFailure),
+             qPrintable(seenWhenTheClickReturned.first()));
+    dir.setReadOnly(wednesday, false);
+}
+
+QTEST_MAIN(WindowEditingTest)
+#include "tst_window_editing.moc"

@@ -1,0 +1,187 @@
+#include "bells/SecondTimer.h"
+#include "support/Fixtures.h"
+#include "support/WindowHarness.h"
+#include "timetable/DayTable.h"
+#include "timetable/TimetableView.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QTest>
+#include <cerrno>
+#include <cstring>
+#include <tuple>
+
+using namespace tavren;
+using namespace tavren::test;
+
+class WindowStartupTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void startsOnEachWeekday_data();
+    void startsOnEachWeekday();
+    void missingTimetableLeavesTheOtherDaysLoaded();
+    void startUpErrorIsShownAfterEverythingLoaded();
+    void nonTimeCellsAreReportedOnce();
+    void secondInstanceIsRefused_data();
+    void secondInstanceIsRefused();
+    void shutdownRemovesTheMark();
+    void caption();
+};
+
+void WindowStartupTest::startsOnEachWeekday_data() {
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<QString>("dayName");
+    QTest::addColumn<int>("tab");
+    QTest::newRow("Monday") << QDateTime(QDate(2026, 12, 7), QTime(7, 5, 9))
+                            << QStringLiteral("Pazartesi") << 0;
+    QTest::newRow("Tuesday") << QDateTime(QDate(2026, 12, 8), QTime(13, 0))
+                             << QStringLiteral("Salı") << 1;
+    QTest::newRow("Wednesday") << QDateTime(QDate(2026, 12, 9), QTime(0, 0))
+                               << QStringLiteral("Çarşamba") << 2;
+    QTest::newRow("Thursday") << QDateTime(QDate(2026, 12, 10), QTime(23, 59, 59))
+                              << QStringLiteral("Perşembe") << 3;
+    QTest::newRow("Friday") << QDateTime(QDate(2026, 12, 11), QTime(9, 0)) << QStringLiteral("Cuma")
+                            << 4;
+    QTest::newRow("Saturday") << QDateTime(QDate(2026, 12, 12), QTime(9, 0))
+                              << QStringLiteral("Cumartesi") << 5;
+    QTest::newRow("Sunday") << QDateTime(QDate(2026, 12, 13), QTime(9, 0))
+                            << QStringLiteral("Pazar") << 6;
+}
+
+void WindowStartupTest::startsOnEachWeekday() {
+    QFETCH(QDateTime, now);
+    QFETCH(QString, dayName);
+    QFETCH(int, tab);
+    WorkDir school;
+    school.copySampleSchool();
+    WindowHarness harness(now);
+    MainWindow& form = harness.start();
+
+    QCOMPARE(form.dayBox->text(), dayName);
+    QCOMPARE(form.dayTabs->currentIndex(), tab);
+    QCOMPARE(form.tickTime(), now.time().toString(QStringLiteral("HH:mm:ss")));
+    QVERIFY(harness.engine.secondTimer().isEnabled());
+    QCOMPARE(form.frameGeometry().size(), QSize(990, 670));
+    for (const DayInfo& day : dayTable())
+        QCOMPARE(form.view(day)->rowCount(), 16);
+    QCOMPARE(form.dayViews[0]->cellText(0, 0), QStringLiteral("08:20:00"));
+    QCOMPARE(harness.errors.shown, QStringList());
+    QVERIFY(harness.instances.isRunning(QStringLiteral("/opt/tavren/Tavren.EXE")));
+}
+
+void WindowStartupTest::missingTimetableLeavesTheOtherDaysLoaded() {
+    WorkDir school;
+    school.copySampleSchool();
+    school.remove(QStringLiteral("txtler/carsamba.txt"));
+    WindowHarness harness(QDateTime(QDate(2026, 12, 7), QTime(8, 0)));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Cannot open file")));
+    MainWindow& form = harness.start();
+
+    for (const DayInfo& day : dayTable())
+        QCOMPARE(form.view(day)->rowCount(), day.tabIndex == 2 ? 0 : 16);
+    QCOMPARE(harness.errors.shown,
+             QStringList{QStringLiteral("Cannot open file \"%1\". %2.")
+                             .arg(school.file(QStringLiteral("txtler/carsamba.txt")),
+                                  QString::fromLocal8Bit(std::strerror(ENOENT)))});
+    QCOMPARE(form.dayViews[6]->cellText(0, 0), QStringLiteral("00:00:00"));
+}
+
+void WindowStartupTest::startUpErrorIsShownAfterEverythingLoaded() {
+    // On an unattended morning nobody answers the dialog: the bells must be loaded before it.
+    WorkDir school;
+    school.copySampleSchool();
+    school.remove(QStringLiteral("yevm/7.rtf"));
+    WindowHarness harness(QDateTime(QDate(2026, 12, 7), QTime(7, 0)));
+    int loadedDays = 0;
+    int announcements = 0;
+    harness.errors.onShow = [&](const QString&) {
+        for (const DayInfo& day : dayTable())
+            loadedDays += harness.form().view(day)->rowCount() == 16 ? 1 : 0;
+        announcements = harness.form().announcementList->count();
+    };
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Cannot open file")));
+    harness.start();
+    QCOMPARE(harness.errors.shown.size(), 1);
+    QCOMPARE(loadedDays, 7);
+    QCOMPARE(announcements, 4);
+}
+
+void WindowStartupTest::nonTimeCellsAreReportedOnce() {
+    // A Monday whose first period lost its leading zeros and a Wednesday with a damaged fourth
+    // period load as they are; start-up names each day and period once.
+    WorkDir school;
+    school.copySampleSchool();
+    for (const auto& [file, row, line] :
+         {std::tuple{QStringLiteral("txtler/pazartesi.txt"), 2,
+                     QByteArray("8:20:00 08:22:00 09:00:00 mars.mp3 zil2.mp3 zil3.mp3")},
+          std::tuple{QStringLiteral("txtler/carsamba.txt"), 5,
+                     QByteArray("\x01\xFF\x10\x7F\xA5\x03zzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzz")}}) {
+        QList<QByteArray> lines = school.read(file).split('\n');
+        lines[row] = line + '\r';
+        school.write(file, lines.join('\n'));
+    }
+    WindowHarness harness(QDateTime(QDate(2026, 12, 7), QTime(8, 0)));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Pazartesi zil")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Çarşamba zil")));
+    MainWindow& form = harness.start();
+
+    QCOMPARE(harness.errors.shown,
+             (QStringList{
+                 QStringLiteral("Pazartesi zil çizelgesinde saat olmayan hücre var: 1. ders."),
+                 QStringLiteral("Çarşamba zil çizelgesinde saat olmayan hücre var: 4. ders.")}));
+    for (const DayInfo& day : dayTable())
+        QCOMPARE(form.view(day)->rowCount(), 16);
+    QCOMPARE(form.dayViews[0]->cellText(0, 0), QStringLiteral("8:20:00 "));
+    QCOMPARE(form.dayViews[0]->cellText(1, 0), QStringLiteral("09:10:00"));
+    QCOMPARE(form.announcementList->count(), 4);
+    harness.tickAt(QDateTime(QDate(2026, 12, 7), QTime(8, 0, 1)));
+    QCOMPARE(harness.errors.shown.size(), 2);
+}
+
+void WindowStartupTest::secondInstanceIsRefused_data() {
+    QTest::addColumn<bool>("atTheSameMoment");
+    QTest::newRow("already running") << false;
+    QTest::newRow("started at the same moment") << true;
+}
+
+void WindowStartupTest::secondInstanceIsRefused() {
+    WorkDir school;
+    school.copySampleSchool();
+    WindowHarness harness(QDateTime(QDate(2026, 12, 7), QTime(8, 0)));
+    QFETCH(bool, atTheSameMoment);
+    if (atTheSameMoment)
+        harness.instances.otherStartsFirst = true;
+    else
+        harness.instances.names.insert(QStringLiteral("/opt/tavren/tavren.exe"));
+    MainWindow& form = harness.start();
+
+    QCOMPARE(harness.messages.warnings,
+             QStringList{QStringLiteral("Warning|Bu program çalışıyor durumda gözüküyor! ")});
+    QCOMPARE(harness.exitStatus, 0);
+    QVERIFY(!form.instanceMarked());
+    QVERIFY(!harness.engine.secondTimer().isEnabled());
+    QCOMPARE(form.dayViews[0]->rowCount(), 0);
+    QCOMPARE(harness.instances.names.size(), 1);
+}
+
+void WindowStartupTest::shutdownRemovesTheMark() {
+    WorkDir school;
+    school.copySampleSchool();
+    WindowHarness harness(QDateTime(QDate(2026, 12, 7), QTime(8, 0)));
+    harness.start();
+    QCOMPARE(harness.instances.names.size(), 1);
+    harness.destroy();
+    QVERIFY(harness.instances.names.isEmpty());
+}
+
+void WindowStartupTest::caption() {
+    WorkDir school;
+    school.copySampleSchool();
+    WindowHarness harness(QDateTime(QDate(2026, 12, 7), QTime(8, 0)));
+    MainWindow& form = harness.start();
+    QCOMPARE(form.windowTitle(), QStringLiteral("Merdis - Tavren Programı  Ver : 10.08.2013"));
+}
+
+QTEST_MAIN(WindowStartupTest)
+#include "tst_window_startup.moc"

@@ -1,0 +1,118 @@
+#include "window/MainWindow.h"
+
+#include "bells/BellEngine.h"
+#include "bells/Week.h"
+#include "core/Clock.h"
+#include "core/InstanceGuard.h"
+#include "core/TimeText.h"
+#include "timetable/DayTable.h"
+#include "timetable/TimeCellCheck.h"
+#include "timetable/TimetableFile.h"
+#include "timetable/TimetableView.h"
+#include "window/MessageBoxes.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QTabWidget>
+
+namespace tavren {
+
+MainWindow::MainWindow(WindowServices services, QWidget* parent)
+    : QWidget(parent)
+    , m_services(std::move(services))
+    , m_guard(m_services.errors)
+    , m_dayTracker(m_services.week) {
+    buildLayout();
+    wireEvents();
+}
+
+MainWindow::~MainWindow() {
+    shutDown();
+}
+
+void MainWindow::startUp() {
+    const QString instanceName = instanceNameFor(m_services.executablePath);
+    if (m_services.instances.isRunning(instanceName)) {
+        refuseSecondInstance();
+        return;
+    }
+    m_instanceMarked = m_services.instances.add(instanceName);
+    // Two starts at the same moment both find no mark; the one that cannot leave its own
+    // because the other's is there now gives way too, so that no bell rings twice.
+    if (!m_instanceMarked && m_services.instances.isRunning(instanceName)) {
+        refuseSecondInstance();
+        return;
+    }
+
+    resize(kOuterWidth, kOuterHeight);
+    selectToday();
+    m_services.startEngine();
+    m_tickTime = timeText(m_services.clock.now().time());
+
+    // Each loading step stands on its own: a missing file of one never keeps the others, and
+    // above all the bells, from loading. Failures are shown once everything has loaded, so that
+    // an error dialog nobody answers on an unattended morning does not hold the bells back.
+    const ErrorGuard::Delay loadingFailures(m_guard);
+    guarded([this] { loadDailyTextAtStart(); });
+    loadTimetables();
+    guarded([this] { fillAnnouncementList(); });
+}
+
+void MainWindow::refuseSecondInstance() {
+    m_services.messages.warning(QStringLiteral("Warning"),
+                                QStringLiteral("Bu program çalışıyor durumda gözüküyor! "));
+    m_services.exitProcess(0);
+}
+
+void MainWindow::shutDown() {
+    if (m_destroyed)
+        return;
+    m_destroyed = true;
+    if (m_instanceMarked)
+        m_services.instances.remove();
+    m_instanceMarked = false;
+}
+
+void MainWindow::selectToday() {
+    const DayInfo& today = dayForDate(m_services.clock.now().date());
+    dayBox->setText(today.dayName);
+    dayTabs->setCurrentIndex(today.tabIndex);
+}
+
+void MainWindow::loadTimetables() {
+    for (const DayInfo& day : dayTable())
+        guarded([&] {
+            loadTimetable(day, m_services.week.day(day), m_timetableFile);
+            checkTimeCells(day, m_services.week.day(day));
+        });
+}
+
+TimetableView* MainWindow::view(const DayInfo& day) const {
+    return dayViews.at(static_cast<std::size_t>(day.tabIndex));
+}
+
+void MainWindow::toEngine(std::function<void(BellEngine&)> step) {
+    BellEngine* engine = &m_services.engine;
+    QMetaObject::invokeMethod(engine, [engine, step = std::move(step)] { step(*engine); });
+}
+
+bool MainWindow::event(QEvent* event) {
+    if (event->type() == QEvent::User) {
+        guarded([this] { restoreMinimised(); });
+        return true;
+    }
+    if (event->type() == QEvent::WindowActivate && !m_activated) {
+        m_activated = true;
+        guarded([this] { applyStoredColours(); });
+    }
+    return QWidget::event(event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // Closing the window in any way ends the program at once, without a question.
+    event->accept();
+    QCoreApplication::quit();
+}
+
+} // namespace tavren

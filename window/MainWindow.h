@@ -1,0 +1,218 @@
+#pragma once
+
+#include "bells/DayTracker.h"
+#include "core/ErrorGuard.h"
+#include "core/TextBuffer.h"
+#include "timetable/CellStyle.h"
+#include "window/WindowServices.h"
+
+#include <QWidget>
+#include <array>
+#include <functional>
+
+class QAction;
+class QColorDialog;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QSystemTrayIcon;
+class QTabWidget;
+class QTextEdit;
+class QToolButton;
+
+namespace tavren {
+
+struct DayInfo;
+class BellEngine;
+class ClickableLabel;
+class Panel;
+class TimetableView;
+class UpDown;
+
+// The program's one window. Each handler reads like the steps it carries out and leaves the work
+// to code that knows nothing of the window: the bells to the bell engine, which runs without
+// it. Every event reaches its handler through the one error guard.
+class MainWindow : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kOuterWidth = 990;
+    static constexpr int kOuterHeight = 670;
+    static constexpr int kClientWidth = 971;
+    static constexpr int kClientHeight = 632;
+
+    explicit MainWindow(WindowServices services, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Start-up and shutdown.
+    void startUp();
+    void applyStoredColours();
+    void shutDown();
+
+    // The engine's second tick: the time boxes, then the day.
+    void onSecondTick(const QDateTime& now);
+    void followToday(const QDate& date);
+
+    // Timetable editing and saving.
+    void unlockTimetables();
+    void saveTimetables();
+
+    // Manual bells, "Durdur" and announcements.
+    void ringEntryBell();
+    void ringTeacherBell();
+    void ringExitBell();
+    void stopSound();
+    void playAnnouncement();
+
+    // The side panels.
+    void showPagedDailyText();
+    void chooseBackgroundColour();
+    void choosePanelColour();
+
+    // Visibility and the notification icon.
+    void hideWindow();
+    void quitProgram();
+    void showFromTray();
+    void openFromTrayMenu();
+    void quitFromTrayMenu();
+    void restoreMinimised();
+    void openPublisherPage();
+
+    // The per-cell drawing rule of the seven grid views: today's view is coloured from the
+    // latest tick's time text, and its running period's entry cell writes the countdown.
+    void drawCell(const DayInfo& day, int row, int column, CellStyle& style);
+
+    // The grid view of a weekday.
+    TimetableView* view(const DayInfo& day) const;
+    ErrorGuard& guard() { return m_guard; }
+    const DayTracker& dayTracker() const { return m_dayTracker; }
+    // The time text of the latest tick, which the highlighting compares the bell times with.
+    const QString& tickTime() const { return m_tickTime; }
+    bool unlocked() const { return m_unlocked; }
+    // Whether this instance left its single-instance mark.
+    bool instanceMarked() const { return m_instanceMarked; }
+    const WindowServices& services() const { return m_services; }
+
+    // Header.
+    QLabel* ribbon = nullptr;
+    QLabel* dateCaption = nullptr;
+    QLabel* dayCaption = nullptr;
+    QLabel* timeCaption = nullptr;
+    QFrame* dateRule = nullptr;
+    QFrame* dayRule = nullptr;
+    QFrame* timeRule = nullptr;
+    QLineEdit* dateBox = nullptr;
+    QLineEdit* dayBox = nullptr;
+    QLineEdit* timeBox = nullptr;
+
+    // Daily text.
+    Panel* dailyTextPanel = nullptr;
+    QLabel* dailyTextTitle = nullptr;
+    QLabel* dailyTextNumber = nullptr;
+    UpDown* dailyTextPager = nullptr;
+    QTextEdit* dailyTextView = nullptr;
+
+    // Timetable area.
+    Panel* timetablePanel = nullptr;
+    QPushButton* unlockButton = nullptr;
+    QPushButton* saveButton = nullptr;
+    QTabWidget* dayTabs = nullptr;
+    std::array<QWidget*, 7> dayPages{};
+    std::array<TimetableView*, 7> dayViews{};
+    QWidget* periodNumbers = nullptr;
+    QWidget* bellHeadings = nullptr;
+
+    // Manual bells and countdown.
+    Panel* manualBellPanel = nullptr;
+    Panel* countdownPanel = nullptr;
+    QLabel* countdownIntro = nullptr;
+    QLabel* countdownLabel = nullptr;
+    QLabel* countdownOutro = nullptr;
+    QToolButton* backgroundColourButton = nullptr;
+    QToolButton* panelColourButton = nullptr;
+    Panel* manualBellTitlePanel = nullptr;
+    QLabel* manualBellTitle = nullptr;
+    QPushButton* entryBellButton = nullptr;
+    QPushButton* teacherBellButton = nullptr;
+    QPushButton* exitBellButton = nullptr;
+    QPushButton* stopButton = nullptr;
+
+    // Right column.
+    Panel* pictureFrame = nullptr;
+    QWidget* analogClock = nullptr;
+    QWidget* banner = nullptr;
+    Panel* announcementTitlePanel = nullptr;
+    QLabel* announcementTitle = nullptr;
+    QListWidget* announcementList = nullptr;
+    QPushButton* announceButton = nullptr;
+    QPushButton* hideButton = nullptr;
+    QPushButton* quitButton = nullptr;
+
+    // Bottom left.
+    ClickableLabel* publisherLink = nullptr;
+    QLabel* publisherNotice = nullptr;
+
+    // The two colour files as last read or written.
+    TextBuffer backgroundColourFile;
+    TextBuffer panelColourFile;
+
+    // Components without a visible part.
+    QSystemTrayIcon* trayIcon = nullptr;
+    QMenu* trayMenu = nullptr;
+    QAction* openAction = nullptr;
+    QAction* quitAction = nullptr;
+    QColorDialog* colourDialog = nullptr;
+
+    // Side panels: tests answer the colour dialog through this; while it is empty the dialog
+    // runs modally and the user answers it.
+    std::function<bool(QColorDialog&)> executeColorDialog;
+
+    // Visibility: whether the desktop has a notification area to hide the window in.
+    std::function<bool()> hasNotificationArea;
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // Builds every control at its place (MainWindowLayout.cpp).
+    void buildLayout();
+    // Connects every event to its handler through the guard (MainWindowWiring.cpp).
+    void wireEvents();
+    // Hands a step to the bell engine, on the engine's thread; its failures come back as
+    // signals to the error guard.
+    void toEngine(std::function<void(BellEngine&)> step);
+    // Runs a handler inside the error guard.
+    void guarded(const std::function<void()>& handler) { m_guard.run(handler); }
+
+    // Start-up steps.
+    void refuseSecondInstance();
+    void selectToday();
+    void loadDailyTextAtStart();
+    void loadTimetables();
+    void fillAnnouncementList();
+
+    // Locks or unlocks the seven grids together: editing, and single cells or whole rows.
+    void setUnlocked(bool on);
+
+    WindowServices m_services;
+    ErrorGuard m_guard;
+    bool m_activated = false;
+    bool m_destroyed = false;
+
+    DayTracker m_dayTracker;
+    QString m_tickTime = QStringLiteral("Saat");
+    // True while the timetables are unlocked for editing.
+    bool m_unlocked = false;
+    bool m_instanceMarked = false;
+    // A day's file as it is built for saving, and as it was on disk before.
+    TextBuffer m_timetableFile;
+    TextBuffer m_fileOnDisk;
+
+    // Visibility: shows the window in its state, in front of the others unless minimised.
+    void showInFront();
+};
+
+} // namespace tavren

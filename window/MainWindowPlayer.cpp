@@ -1,0 +1,11 @@
+#include "window/MainWindow.h"
+
+#include "bells/BellEngine.h"
+
+namespace tavren {
+
+void MainWindow::stopSound() {
+    toEngine([](BellEngine& engine) { engine.stopSound(); });
+}
+
+} // namespace tavren

@@ -1,0 +1,48 @@
+#include "window/MainWindow.h"
+
+#include "bells/BellEngine.h"
+#include "core/AppError.h"
+#include "sound/Announcements.h"
+
+#include <QListWidget>
+
+namespace tavren {
+namespace {
+
+// The text of the list's selected item; with none selected, the list's index error.
+QString selectedItemText(const QListWidget& list) {
+    const int index = list.currentRow();
+    if (index < 0 || index >= list.count())
+        throw AppError(QStringLiteral("List index out of bounds (%1)").arg(index));
+    return list.item(index)->text();
+}
+
+} // namespace
+
+void MainWindow::ringEntryBell() {
+    toEngine([](BellEngine& engine) { engine.ringByHand(QStringLiteral("zil1.mp3")); });
+}
+
+void MainWindow::ringTeacherBell() {
+    toEngine([](BellEngine& engine) { engine.ringByHand(QStringLiteral("zil2.mp3")); });
+}
+
+void MainWindow::ringExitBell() {
+    toEngine([](BellEngine& engine) { engine.ringByHand(QStringLiteral("zil3.mp3")); });
+}
+
+void MainWindow::playAnnouncement() {
+    // The sound stops before the list is read: with no announcement selected, "Anons Et" still
+    // silences what plays.
+    toEngine([](BellEngine& engine) { engine.stopSound(); });
+    const QString announcement = QStringLiteral("anonslar/") + selectedItemText(*announcementList);
+    toEngine([announcement](BellEngine& engine) { engine.announce(announcement); });
+}
+
+void MainWindow::fillAnnouncementList() {
+    announcementList->addItems(listAnnouncements(QStringLiteral("anonslar")));
+    if (announcementList->count() > 0)
+        announcementList->setCurrentRow(0);
+}
+
+} // namespace tavren
