@@ -2,6 +2,7 @@
 #include "core/Clock.h"
 
 #include <QTest>
+#include <algorithm>
 
 using namespace tavren;
 using namespace Qt::StringLiterals;
