@@ -56,6 +56,12 @@ struct Week {
         for (const DayInfo& day : dayTable())
             loadTimetable(day, view(day), loadBuffer);
     }
+    // Gives every day's file these bytes and loads them.
+    void loadFrom(const WorkDir& dir, const QByteArray& bytes) {
+        for (const DayInfo& day : dayTable())
+            dir.write(day.timetablePath, bytes);
+        load();
+    }
     // Saves Monday to Sunday and stops at the first failure; gives its message, or nothing.
     QString save() {
         try {
@@ -291,10 +297,8 @@ void TestTimetable::failedSaveKeepsEveryFile() {
     QFETCH(int, error);
     WorkDir dir;
     const QByteArray original = lines(QList<QByteArray>{kTitle, kRule} + periods(kFirst, kUnused));
-    for (const DayInfo& day : dayTable())
-        dir.write(day.timetablePath, original);
     Week week;
-    week.load();
+    week.loadFrom(dir, original);
     week.views[0].setCellText(0, 2, QStringLiteral("09:20:00"));
     FailingWriteCalls calls(FailingWriteCalls::Step(failingStep), error, folderRefusesNewFiles);
     const FileWriteCalls::Use use(calls);
@@ -368,10 +372,8 @@ void TestTimetable::viewWithoutRows() {
 void TestTimetable::saveStopsAtTheFirstFailure() {
     WorkDir dir;
     const QByteArray original = lines(QList<QByteArray>{kTitle, kRule} + periods(kFirst, kUnused));
-    for (const DayInfo& day : dayTable())
-        dir.write(day.timetablePath, original);
     Week week;
-    week.load();
+    week.loadFrom(dir, original);
     dir.setReadOnly(QStringLiteral("txtler/carsamba.txt"), true);
 
     const QString failure = week.save();
