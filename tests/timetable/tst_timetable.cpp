@@ -43,6 +43,37 @@ const QByteArray kFirstSaved("08:30:00,09:10:00,09:15:00,zil1.mp3 zil2.mp3 zil3.
 const QByteArray kUnusedSaved("00:00:00,00:00:00,00:00:00,zil1.mp3 zil2.mp3 zil3.mp3");
 const QByteArray kEmptySaved("        ,        ,        ,");
 
+// The seven days as the window holds them: loaded from their files, saved in DayTable order.
+struct Week {
+    std::array<TimetableView, 7> views;
+    TextBuffer loadBuffer;
+    TextBuffer previousBuffer;
+
+    TimetableView& view(const DayInfo& day) {
+        return views[static_cast<std::size_t>(day.tabIndex)];
+    }
+    void load() {
+        for (const DayInfo& day : dayTable())
+            loadTimetable(day, view(day), loadBuffer);
+    }
+    // Gives every day's file these bytes and loads them.
+    void loadFrom(const WorkDir& dir, const QByteArray& bytes) {
+        for (const DayInfo& day : dayTable())
+            dir.write(day.timetablePath, bytes);
+        load();
+    }
+    // Saves Monday to Sunday and stops at the first failure; gives its message, or nothing.
+    QString save() {
+        try {
+            for (const DayInfo& day : dayTable())
+                saveTimetable(day, view(day), loadBuffer, previousBuffer);
+        } catch (const AppError& error) {
+            return error.message();
+        }
+        return QString();
+    }
+};
+
 } // namespace
 
 class TestTimetable : public QObject {
@@ -208,14 +239,9 @@ void TestTimetable::writingEncodingFollowsTheLastLoad() {
     for (const DayInfo& day : dayTable())
         dir.write(day.timetablePath, day.tabIndex == 6 ? "\xEF\xBB\xBF" + plain : plain);
 
-    std::array<TimetableView, 7> views;
-    TextBuffer loadBuffer;
-    TextBuffer previousBuffer;
-    for (const DayInfo& day : dayTable())
-        loadTimetable(day, views[static_cast<std::size_t>(day.tabIndex)], loadBuffer);
-    for (const DayInfo& day : dayTable())
-        saveTimetable(day, views[static_cast<std::size_t>(day.tabIndex)], loadBuffer,
-                      previousBuffer);
+    Week week;
+    week.load();
+    QCOMPARE(week.save(), QString());
 
     for (const DayInfo& day : dayTable()) {
         const QByteArray bytes = dir.read(day.timetablePath);
@@ -271,27 +297,13 @@ void TestTimetable::failedSaveKeepsEveryFile() {
     QFETCH(int, error);
     WorkDir dir;
     const QByteArray original = lines(QList<QByteArray>{kTitle, kRule} + periods(kFirst, kUnused));
-    for (const DayInfo& day : dayTable())
-        dir.write(day.timetablePath, original);
-    std::array<TimetableView, 7> views;
-    TextBuffer loadBuffer;
-    TextBuffer previousBuffer;
-    for (const DayInfo& day : dayTable())
-        loadTimetable(day, views[static_cast<std::size_t>(day.tabIndex)], loadBuffer);
-    views[0].setCellText(0, 2, QStringLiteral("09:20:00"));
+    Week week;
+    week.loadFrom(dir, original);
+    week.views[0].setCellText(0, 2, QStringLiteral("09:20:00"));
     FailingWriteCalls calls(FailingWriteCalls::Step(failingStep), error, folderRefusesNewFiles);
     const FileWriteCalls::Use use(calls);
 
-    QString failure;
-    try {
-        for (const DayInfo& day : dayTable())
-            saveTimetable(day, views[static_cast<std::size_t>(day.tabIndex)], loadBuffer,
-                          previousBuffer);
-    } catch (const AppError& e) {
-        failure = e.message();
-    }
-
-    QCOMPARE(failure, cannotCreateMessage(dayTable()[0].timetablePath, error));
+    QCOMPARE(week.save(), cannotCreateMessage(dayTable()[0].timetablePath, error));
     for (const DayInfo& day : dayTable())
         QCOMPARE(dir.read(day.timetablePath), original);
 }
@@ -360,23 +372,11 @@ void TestTimetable::viewWithoutRows() {
 void TestTimetable::saveStopsAtTheFirstFailure() {
     WorkDir dir;
     const QByteArray original = lines(QList<QByteArray>{kTitle, kRule} + periods(kFirst, kUnused));
-    for (const DayInfo& day : dayTable())
-        dir.write(day.timetablePath, original);
-    std::array<TimetableView, 7> views;
-    TextBuffer loadBuffer;
-    TextBuffer previousBuffer;
-    for (const DayInfo& day : dayTable())
-        loadTimetable(day, views[static_cast<std::size_t>(day.tabIndex)], loadBuffer);
+    Week week;
+    week.loadFrom(dir, original);
     dir.setReadOnly(QStringLiteral("txtler/carsamba.txt"), true);
 
-    QString failure;
-    try {
-        for (const DayInfo& day : dayTable())
-            saveTimetable(day, views[static_cast<std::size_t>(day.tabIndex)], loadBuffer,
-                          previousBuffer);
-    } catch (const AppError& error) {
-        failure = error.message();
-    }
+    const QString failure = week.save();
     QVERIFY2(failure.startsWith(QStringLiteral("Cannot create file \"%1\". ")
                                     .arg(dir.file(QStringLiteral("txtler/carsamba.txt")))),
              qPrintable(failure));
