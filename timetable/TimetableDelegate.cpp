@@ -1,10 +1,11 @@
 #include "timetable/TimetableDelegate.h"
 
+#include "core/Clock.h"
 #include "timetable/TimeEntry.h"
+#include "timetable/TimeLineEdit.h"
 
 #include <QAbstractItemView>
 #include <QPainter>
-#include <QTimeEdit>
 
 namespace tavren {
 
@@ -45,32 +46,23 @@ void TimetableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
 
 QWidget* TimetableDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
                                          const QModelIndex&) const {
-    auto* editor = new QTimeEdit(parent);
-    // The C locale keeps the text in ASCII digits whatever the user's locale, as TimeText is.
-    editor->setLocale(QLocale::c());
-    editor->setDisplayFormat(QStringLiteral("HH:mm:ss"));
-    editor->setTimeRange(QTime(0, 0), QTime(23, 59, 59));
-    editor->setAlignment(Qt::AlignCenter);
-    editor->setFrame(false);
-    // A row is too low for spin buttons; the arrow keys and the wheel still step the time.
-    editor->setButtonSymbols(QAbstractSpinBox::NoButtons);
-    return editor;
+    return new TimeLineEdit(parent);
 }
 
 void TimetableDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
-    auto* timeEdit = qobject_cast<QTimeEdit*>(editor);
-    if (!timeEdit)
+    auto* line = qobject_cast<QLineEdit*>(editor);
+    if (!line)
         return;
-    timeEdit->setTime(editorStartTime(index.data(Qt::EditRole).toString()));
+    line->setText(timeText(editorStartTime(index.data(Qt::EditRole).toString())));
 }
 
 void TimetableDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
                                      const QModelIndex& index) const {
-    const auto* timeEdit = qobject_cast<const QTimeEdit*>(editor);
-    if (!timeEdit)
+    const auto* line = qobject_cast<const QLineEdit*>(editor);
+    if (!line)
         return;
     const QString previous = index.data(Qt::EditRole).toString();
-    model->setData(index, committedCellText(timeEdit->text(), previous), Qt::EditRole);
+    model->setData(index, committedCellText(line->text(), previous), Qt::EditRole);
 }
 
 } // namespace tavren

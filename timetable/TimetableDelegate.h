@@ -10,9 +10,11 @@ namespace tavren {
 // Draws a timetable cell: centred text in the colours the view's drawing hook chose. A selected
 // cell is not drawn inverted; the focus rectangle stays.
 //
-// Edits a cell with a time editor: HH:mm:ss on the 24-hour clock, 00:00:00 to 23:59:59. It
-// opens at the cell's time (00:00:00 when the text is not a time); leaving the cell commits the
-// entry as a TimeText, and an entry that is not a valid time keeps the cell's previous text.
+// Edits a cell with a time editor: a line in which the user types a time of day on the 24-hour
+// clock, 00:00:00 to 23:59:59, as "8:30:20", "08.30.20" or "083020". It opens at the cell's time
+// (00:00:00 when the text is not a time), all selected, so that the first key typed replaces it;
+// leaving the cell commits the entry as a TimeText, and an entry that is not a valid time keeps
+// the cell's previous text.
 class TimetableDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:

@@ -18,8 +18,11 @@ TimetableView::TimetableView(TimetableModel& model, QWidget* parent)
     verticalHeader()->setDefaultSectionSize(18);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
-    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
-                    QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    // A click on the current cell does not open its editor: the view would wait a double
+    // click's interval before opening it and drop the keys typed meanwhile, so that a time
+    // typed at once lost its first digits. Typing, F2 and a double click open it at once.
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::AnyKeyPressed);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWordWrap(false);
 }

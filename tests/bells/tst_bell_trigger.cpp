@@ -2,6 +2,7 @@
 #include "support/FakeClock.h"
 
 #include <QTest>
+#include <algorithm>
 
 using namespace tavren;
 using namespace Qt::StringLiterals;

@@ -116,37 +116,29 @@ void CoreTest::delayedFailuresAreShownWhenTheDelayEnds() {
 }
 
 void CoreTest::failuresWhileTheBoxIsOpenJoinIt() {
-    // With no sound device every bell fails: the box the first failure opened takes in the
-    // later ones, each text once with the number of times it happened.
+    // The box the first failure opened takes in what fails while it is open, also what a late
+    // tick held back until its bells had rung; once it is closed, the next failure opens a box
+    // of its own, counted afresh. Each failure is logged as it comes.
     RecordingErrorReporter reporter;
     ErrorGuard guard(reporter);
-    const QString noDevice =
-        QStringLiteral("Couldn't open audio device: No available audio device");
-    const QString noText = QStringLiteral("Cannot open file \"yevm/7.rtf\". No such file");
-    for (int i = 0; i < 13; ++i)
-        QTest::ignoreMessage(QtWarningMsg,
-                             "Couldn't open audio device: No available audio device.");
-    QTest::ignoreMessage(QtWarningMsg, "Cannot open file \"yevm/7.rtf\". No such file.");
+    for (const char* line : {"a.", "b.", "a.", "a."})
+        QTest::ignoreMessage(QtWarningMsg, line);
     int opened = 0;
     reporter.onShow = [&](const QString&) {
         if (++opened > 1)
             return;
-        for (int i = 0; i < 10; ++i)
-            guard.run([&] { throw AppError(noDevice); });
-        guard.report(noText);
+        guard.run([] { throw AppError(QStringLiteral("b")); });
         const ErrorGuard::Delay lateTick(guard);
-        guard.report(noDevice);
-        guard.report(noDevice);
+        guard.report(QStringLiteral("a"));
     };
-    guard.report(noDevice);
-    QCOMPARE(reporter.shown, QStringList{noDevice + QLatin1Char('.')});
-    QCOMPARE(reporter.updated.last(),
-             noDevice + QStringLiteral(". (13 kez)\n") + noText + QLatin1Char('.'));
+    guard.report(QStringLiteral("a"));
+    QCOMPARE(reporter.shown, QStringList{QStringLiteral("a.")});
+    QCOMPARE(reporter.updated,
+             (QStringList{QStringLiteral("a.\nb."), QStringLiteral("a. (2 kez)\nb.")}));
 
-    // Once it is closed, the next failure opens a box of its own, counted afresh.
-    QTest::ignoreMessage(QtWarningMsg, "Couldn't open audio device: No available audio device.");
-    guard.report(noDevice);
-    QCOMPARE(reporter.shown, QStringList(2, noDevice + QLatin1Char('.')));
+    guard.report(QStringLiteral("a"));
+    QCOMPARE(reporter.shown, QStringList(2, QStringLiteral("a.")));
+    QCOMPARE(reporter.updated.size(), 2);
 }
 
 void CoreTest::openBoxText_data() {

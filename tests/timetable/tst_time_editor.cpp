@@ -1,10 +1,11 @@
 #include "support/CellEditorDriver.h"
 #include "timetable/TimetableView.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QTest>
-#include <QTimeEdit>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 using namespace tavren;
 using namespace tavren::test;
@@ -39,7 +40,7 @@ struct GridWindow {
     bool active = false;
 };
 
-void leave(GridWindow& w, QTimeEdit& editor, Leave how) {
+void leave(GridWindow& w, QWidget& editor, Leave how) {
     switch (how) {
     case Leave::OtherCell:
         QTest::mouseClick(w.grid->viewport(), Qt::LeftButton, {},
@@ -69,6 +70,7 @@ void leave(GridWindow& w, QTimeEdit& editor, Leave how) {
 } // namespace
 
 Q_DECLARE_METATYPE(Leave)
+Q_DECLARE_METATYPE(Open)
 
 class TimeEditorTest : public QObject {
     Q_OBJECT
@@ -78,17 +80,19 @@ private Q_SLOTS:
     void editorOpensAtTheCellsTime();
     void leavingCommitsATimeText_data();
     void leavingCommitsATimeText();
+    void typedTimeIsStored_data();
+    void typedTimeIsStored();
+    void arrowKeysAndWheelStepThePartAtTheCursor_data();
+    void arrowKeysAndWheelStepThePartAtTheCursor();
 };
 
 void TimeEditorTest::editorShowsTheTimeOnThe24HourClock() {
     GridWindow w;
     QVERIFY(w.active);
     w.grid->setCellText(3, 2, QStringLiteral("21:05:09"));
-    QTimeEdit* editor = openEditorByDoubleClick(*w.grid, 3, 2);
+    QWidget* editor = openEditorByDoubleClick(*w.grid, 3, 2);
     QVERIFY(editor);
-    QCOMPARE(editor->text(), QStringLiteral("21:05:09"));
-    QCOMPARE(editor->minimumTime(), QTime(0, 0));
-    QCOMPARE(editor->maximumTime(), QTime(23, 59, 59));
+    QCOMPARE(editor->property("text").toString(), QStringLiteral("21:05:09"));
 }
 
 void TimeEditorTest::editorOpensAtTheCellsTime_data() {
@@ -106,9 +110,9 @@ void TimeEditorTest::editorOpensAtTheCellsTime() {
     GridWindow w;
     QVERIFY(w.active);
     w.grid->setCellText(5, 1, cellText);
-    QTimeEdit* editor = openEditorByDoubleClick(*w.grid, 5, 1);
+    QWidget* editor = openEditorByDoubleClick(*w.grid, 5, 1);
     QVERIFY(editor);
-    QCOMPARE(editor->text(), shown);
+    QCOMPARE(editor->property("text").toString(), shown);
     // Opening the editor changes nothing in the cell.
     QCOMPARE(w.grid->cellText(5, 1), cellText);
 }
@@ -151,13 +155,109 @@ void TimeEditorTest::leavingCommitsATimeText() {
     GridWindow w;
     QVERIFY(w.active);
     w.grid->setCellText(2, 0, cellText);
-    QTimeEdit* editor = openEditorByDoubleClick(*w.grid, 2, 0);
+    QWidget* editor = openEditorByDoubleClick(*w.grid, 2, 0);
     QVERIFY(editor);
     typeDigits(*editor, typed);
     leave(w, *editor, how);
     QCOMPARE(w.grid->cellText(2, 0), expected);
     // The editor is closed, whichever way the entry ended.
     QVERIFY(!w.grid->indexWidget(w.grid->model()->index(2, 0)));
+}
+
+void TimeEditorTest::typedTimeIsStored_data() {
+    QTest::addColumn<Open>("open");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<Leave>("how");
+    QTest::addColumn<QString>("expected");
+    const QString before = QStringLiteral("07:45:10");
+    const std::pair<const char*, QString> entries[] = {
+        {"08:30:20", QStringLiteral("08:30:20")},
+        {"8:30:20", QStringLiteral("08:30:20")},
+        {"083020", QStringLiteral("08:30:20")},
+        {"8.30.20", QStringLiteral("08:30:20")},
+        {"8:30", QStringLiteral("08:30:00")},
+        {"23:59:59", QStringLiteral("23:59:59")},
+        {"00:00:00", QStringLiteral("00:00:00")},
+        {"24:00:00", before},
+        {"8:3:20", before},
+        {"ab", before},
+    };
+    const std::pair<const char*, Open> opens[] = {{"F2", Open::F2},
+                                                  {"typing", Open::Typing},
+                                                  {"click again, typing", Open::TypingAgain},
+                                                  {"double click", Open::DoubleClick}};
+    const std::pair<const char*, Leave> leaves[] = {{"enter", Leave::Return},
+                                                    {"another cell", Leave::OtherCell}};
+    for (const auto& [keys, expected] : entries) {
+        for (const auto& [openName, open] : opens) {
+            for (const auto& [leaveName, how] : leaves) {
+                QTest::addRow("%s, %s, %s", keys, openName, leaveName)
+                    << open << QString::fromLatin1(keys) << how << expected;
+            }
+        }
+    }
+}
+
+void TimeEditorTest::typedTimeIsStored() {
+    QFETCH(Open, open);
+    QFETCH(QString, keys);
+    QFETCH(Leave, how);
+    QFETCH(QString, expected);
+    GridWindow w;
+    QVERIFY(w.active);
+    w.grid->setCellText(2, 1, QStringLiteral("07:45:10"));
+    QWidget* editor = openAndType(*w.grid, 2, 1, open, keys);
+    QVERIFY(editor);
+    leave(w, *editor, how);
+    QCOMPARE(w.grid->cellText(2, 1), expected);
+    QVERIFY(!w.grid->indexWidget(w.grid->model()->index(2, 1)));
+}
+
+void TimeEditorTest::arrowKeysAndWheelStepThePartAtTheCursor_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<int>("wheelNotches");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("up, as opened")
+        << QString() << QList<int>{Qt::Key_Up} << 0 << QStringLiteral("08:30:21");
+    QTest::newRow("hours") << QString() << QList<int>{Qt::Key_Home, Qt::Key_Up} << 0
+                           << QStringLiteral("09:30:20");
+    QTest::newRow("minutes down twice")
+        << QString() << QList<int>{Qt::Key_Home,  Qt::Key_Right, Qt::Key_Right,
+                                   Qt::Key_Right, Qt::Key_Down,  Qt::Key_Down}
+        << 0 << QStringLiteral("08:28:20");
+    QTest::newRow("typed H:mm, up")
+        << QStringLiteral("7:15") << QList<int>{Qt::Key_Up} << 0 << QStringLiteral("07:16:00");
+    QTest::newRow("wheel on the hours")
+        << QString() << QList<int>{Qt::Key_Home} << 2 << QStringLiteral("10:30:20");
+    QTest::newRow("wheel back on the seconds")
+        << QString() << QList<int>{} << -1 << QStringLiteral("08:30:19");
+    QTest::newRow("not a time stays")
+        << QStringLiteral("7:1") << QList<int>{Qt::Key_Up} << 1 << QStringLiteral("08:30:20");
+}
+
+void TimeEditorTest::arrowKeysAndWheelStepThePartAtTheCursor() {
+    QFETCH(QString, typed);
+    QFETCH(QList<int>, keys);
+    QFETCH(int, wheelNotches);
+    QFETCH(QString, expected);
+    GridWindow w;
+    QVERIFY(w.active);
+    w.grid->setCellText(2, 1, QStringLiteral("08:30:20"));
+    QWidget* editor = openAndType(*w.grid, 2, 1, Open::DoubleClick, typed);
+    QVERIFY(editor);
+    for (const int key : keys)
+        QTest::keyClick(editor, Qt::Key(key));
+    if (wheelNotches != 0) {
+        const QPointF centre = QRectF(editor->rect()).center();
+        QWheelEvent wheel(centre, editor->mapToGlobal(centre), {}, QPoint(0, wheelNotches * 120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(editor, &wheel);
+    }
+    // The keys and the wheel stay in the cell: its editor is still open.
+    QCOMPARE(w.grid->indexWidget(w.grid->model()->index(2, 1)), editor);
+    leave(w, *editor, Leave::Return);
+    QCOMPARE(w.grid->cellText(2, 1), expected);
 }
 
 QTEST_MAIN(TimeEditorTest)

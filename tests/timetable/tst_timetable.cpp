@@ -6,6 +6,7 @@
 #include "timetable/DayTable.h"
 #include "timetable/TimeCellCheck.h"
 #include "timetable/TimetableFile.h"
+#include "timetable/TimetableModel.h"
 #include "timetable/TimetableView.h"
 
 #include <QAbstractItemModelTester>
@@ -42,6 +43,37 @@ const QByteArray kUnused("00:00:00 00:00:00 00:00:00 zil1.mp3 zil2.mp3 zil3.mp3"
 const QByteArray kFirstSaved("08:30:00,09:10:00,09:15:00,zil1.mp3 zil2.mp3 zil3.mp3");
 const QByteArray kUnusedSaved("00:00:00,00:00:00,00:00:00,zil1.mp3 zil2.mp3 zil3.mp3");
 const QByteArray kEmptySaved("        ,        ,        ,");
+
+// The seven days as the window holds them: loaded from their files, saved in DayTable order.
+struct WeekOnDisk {
+    std::array<TimetableModel, 7> models;
+    TextBuffer loadBuffer;
+    TextBuffer previousBuffer;
+
+    TimetableModel& model(const DayInfo& day) {
+        return models[static_cast<std::size_t>(day.tabIndex)];
+    }
+    void load() {
+        for (const DayInfo& day : dayTable())
+            loadTimetable(day, model(day), loadBuffer);
+    }
+    // Gives every day's file these bytes and loads them.
+    void loadFrom(const WorkDir& dir, const QByteArray& bytes) {
+        for (const DayInfo& day : dayTable())
+            dir.write(day.timetablePath, bytes);
+        load();
+    }
+    // Saves Monday to Sunday and stops at the first failure; gives its message, or nothing.
+    QString save() {
+        try {
+            for (const DayInfo& day : dayTable())
+                saveTimetable(day, model(day), loadBuffer, previousBuffer);
+        } catch (const AppError& error) {
+            return error.message();
+        }
+        return QString();
+    }
+};
 
 } // namespace
 
@@ -210,14 +242,9 @@ void TimetableTest::writingEncodingFollowsTheLastLoad() {
     for (const DayInfo& day : dayTable())
         dir.write(day.timetablePath, day.tabIndex == 6 ? "\xEF\xBB\xBF" + plain : plain);
 
-    std::array<TimetableModel, 7> models;
-    TextBuffer loadBuffer;
-    TextBuffer previousBuffer;
-    for (const DayInfo& day : dayTable())
-        loadTimetable(day, models[static_cast<std::size_t>(day.tabIndex)], loadBuffer);
-    for (const DayInfo& day : dayTable())
-        saveTimetable(day, models[static_cast<std::size_t>(day.tabIndex)], loadBuffer,
-                      previousBuffer);
+    WeekOnDisk week;
+    week.load();
+    QCOMPARE(week.save(), QString());
 
     for (const DayInfo& day : dayTable()) {
         const QByteArray bytes = dir.read(day.timetablePath);
@@ -273,27 +300,13 @@ void TimetableTest::failedSaveKeepsEveryFile() {
     QFETCH(int, error);
     WorkDir dir;
     const QByteArray original = lines(QList<QByteArray>{kTitle, kRule} + periods(kFirst, kUnused));
-    for (const DayInfo& day : dayTable())
-        dir.write(day.timetablePath, original);
-    std::array<TimetableModel, 7> models;
-    TextBuffer loadBuffer;
-    TextBuffer previousBuffer;
-    for (const DayInfo& day : dayTable())
-        loadTimetable(day, models[static_cast<std::size_t>(day.tabIndex)], loadBuffer);
-    models[0].setCell(0, 2, QStringLiteral("09:20:00"));
+    WeekOnDisk week;
+    week.loadFrom(dir, original);
+    week.models[0].setCell(0, 2, QStringLiteral("09:20:00"));
     FailingWriteCalls calls(FailingWriteCalls::Step(failingStep), error, folderRefusesNewFiles);
     const FileWriteCalls::Use use(calls);
 
-    QString failure;
-    try {
-        for (const DayInfo& day : dayTable())
-            saveTimetable(day, models[static_cast<std::size_t>(day.tabIndex)], loadBuffer,
-                          previousBuffer);
-    } catch (const AppError& e) {
-        failure = e.message();
-    }
-
-    QCOMPARE(failure, cannotCreateMessage(dayTable()[0].timetablePath, error));
+    QCOMPARE(week.save(), cannotCreateMessage(dayTable()[0].timetablePath, error));
     for (const DayInfo& day : dayTable())
         QCOMPARE(dir.read(day.timetablePath), original);
 }
@@ -362,23 +375,11 @@ void TimetableTest::viewWithoutRows() {
 void TimetableTest::saveStopsAtTheFirstFailure() {
     WorkDir dir;
     const QByteArray original = lines(QList<QByteArray>{kTitle, kRule} + periods(kFirst, kUnused));
-    for (const DayInfo& day : dayTable())
-        dir.write(day.timetablePath, original);
-    std::array<TimetableModel, 7> models;
-    TextBuffer loadBuffer;
-    TextBuffer previousBuffer;
-    for (const DayInfo& day : dayTable())
-        loadTimetable(day, models[static_cast<std::size_t>(day.tabIndex)], loadBuffer);
+    WeekOnDisk week;
+    week.loadFrom(dir, original);
     dir.setReadOnly(QStringLiteral("txtler/carsamba.txt"), true);
 
-    QString failure;
-    try {
-        for (const DayInfo& day : dayTable())
-            saveTimetable(day, models[static_cast<std::size_t>(day.tabIndex)], loadBuffer,
-                          previousBuffer);
-    } catch (const AppError& error) {
-        failure = error.message();
-    }
+    const QString failure = week.save();
     QVERIFY2(failure.startsWith(QStringLiteral("Cannot create file \"%1\". ")
                                     .arg(dir.file(QStringLiteral("txtler/carsamba.txt")))),
              qPrintable(failure));

@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimeEdit>
 #include <map>
 
 using namespace tavren;
@@ -78,6 +77,7 @@ private Q_SLOTS:
     void unlockOnlyChangesTheState();
     void editedBellRingsBeforeSaving();
     void singleClickAfterUnlockingEditsTheClickedCell();
+    void naturallyTypedTimeRingsAtThatTime();
     void savedEditReachesTheDayFile();
     void saveWhileLockedRewritesAllSeven();
     void highlightingResumesAfterSave();
@@ -115,7 +115,7 @@ void WindowEditingTest::editedBellRingsBeforeSaving() {
 
     // Period 1's entry bell is 08:20:00 with "mars.mp3" in the Monday file; move it to 08:01:00.
     QTest::mouseClick(form.unlockButton, Qt::LeftButton);
-    QTimeEdit* editor = openEditorByDoubleClick(*form.dayViews[0], 0, 0);
+    QWidget* editor = openEditorByDoubleClick(*form.dayViews[0], 0, 0);
     QVERIFY(editor);
     typeDigits(*editor, QStringLiteral("080100"));
     TimetableView& today = *form.dayViews[0];
@@ -147,7 +147,7 @@ void WindowEditingTest::singleClickAfterUnlockingEditsTheClickedCell() {
     QTest::qWait(50);
     QCOMPARE(today.currentIndex(), today.model()->index(4, 2));
     QTest::keyClick(&today, Qt::Key_F2);
-    auto* editor = qobject_cast<QTimeEdit*>(today.indexWidget(today.currentIndex()));
+    QWidget* editor = today.indexWidget(today.currentIndex());
     QVERIFY(editor);
     typeDigits(*editor, QStringLiteral("122500"));
     QTest::mouseClick(today.viewport(), Qt::LeftButton, {},
@@ -155,6 +155,30 @@ void WindowEditingTest::singleClickAfterUnlockingEditsTheClickedCell() {
 
     QCOMPARE(today.cellText(4, 2), QStringLiteral("12:25:00"));
     QCOMPARE(today.cellText(4, 0), QStringLiteral("11:40:00"));
+}
+
+void WindowEditingTest::naturallyTypedTimeRingsAtThatTime() {
+    WorkDir dir;
+    dir.copySampleSchool();
+    WindowHarness harness(mondayAt(8, 0));
+    MainWindow& form = harness.start();
+    QVERIFY(harness.showActive());
+    TimetableView& today = *form.dayViews[0];
+
+    // Period 1's entry bell (08:20:00, "mars.mp3") is typed over as people write a time: the
+    // editor is opened by the first key on the focused cell and the entry ends with Enter.
+    QTest::mouseClick(form.unlockButton, Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&] { return today.singleCellSelection(); }, 2000));
+    QWidget* editor = openAndType(today, 0, 0, Open::Typing, QStringLiteral("8:01:30"));
+    QVERIFY(editor);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QCOMPARE(today.cellText(0, 0), QStringLiteral("08:01:30"));
+
+    harness.tickAt(mondayAt(8, 1, 29));
+    QCOMPARE(harness.sound.played, QStringList());
+    harness.tickAt(mondayAt(8, 1, 30));
+    QCOMPARE(harness.sound.played, QStringList{QStringLiteral("mars.mp3")});
 }
 
 void WindowEditingTest::savedEditReachesTheDayFile() {
@@ -168,7 +192,7 @@ void WindowEditingTest::savedEditReachesTheDayFile() {
     // Period 3 on Monday: 10:00:00 10:02:00 10:40:00; the exit bell becomes 10:45:00. The entry
     // is left by clicking "Ayarları Kaydet" itself.
     QTest::mouseClick(form.unlockButton, Qt::LeftButton);
-    QTimeEdit* editor = openEditorByDoubleClick(*form.dayViews[0], 2, 2);
+    QWidget* editor = openEditorByDoubleClick(*form.dayViews[0], 2, 2);
     QVERIFY(editor);
     typeDigits(*editor, QStringLiteral("104500"));
     QTest::mouseClick(form.saveButton, Qt::LeftButton);
@@ -238,7 +262,7 @@ void WindowEditingTest::editorStillOpenWhenLockedIsDiscarded() {
     QVERIFY(harness.showActive());
 
     QTest::mouseClick(form.unlockButton, Qt::LeftButton);
-    QTimeEdit* editor = openEditorByDoubleClick(*form.dayViews[0], 2, 2);
+    QWidget* editor = openEditorByDoubleClick(*form.dayViews[0], 2, 2);
     QVERIFY(editor);
     typeDigits(*editor, QStringLiteral("104500"));
     // The save runs while the editor still has the focus: nothing was left, nothing commits.
