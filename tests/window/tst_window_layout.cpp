@@ -427,6 +427,8 @@ void WindowLayoutTest::picturesComeFromTheProgram() {
 
     for (QAbstractButton* b : m_form->findChildren<QAbstractButton*>()) {
         // Every button and colour button carries a picture; the tab bar's buttons do not count.
+        if (qobject_cast<QTabBar*>(b->parentWidget()))
+            continue;
         if (b->objectName().endsWith(QLatin1String("Button")))
             QVERIFY2(!b->icon().isNull(), qPrintable(b->objectName()));
     }

@@ -1,6 +1,7 @@
 #include "core/AppTitle.h"
 #include "core/ErrorGuard.h"
 #include "core/ErrorReporter.h"
+#include "window/DialogErrorReporter.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -24,13 +25,13 @@ QList<QMessageBox*> openBoxes() {
 } // namespace
 
 // The real error dialog, offscreen.
-class TestErrorBox : public QObject {
+class ErrorBoxTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void failuresWhileTheBoxIsOpenJoinIt();
 };
 
-void TestErrorBox::failuresWhileTheBoxIsOpenJoinIt() {
+void ErrorBoxTest::failuresWhileTheBoxIsOpenJoinIt() {
     DialogErrorReporter reporter;
     ErrorGuard guard(reporter);
     const QString noDevice =
@@ -88,5 +89,5 @@ void TestErrorBox::failuresWhileTheBoxIsOpenJoinIt() {
     QVERIFY(openBoxes().isEmpty());
 }
 
-QTEST_MAIN(TestErrorBox)
+QTEST_MAIN(ErrorBoxTest)
 #include "tst_error_box.moc"
