@@ -1,6 +1,8 @@
 #include "app/Application.h"
 
+#include "app/CommandLine.h"
 #include "app/LockFileInstanceGuard.h"
+#include "app/QtTranslations.h"
 #include "bells/BellEngine.h"
 #include "bells/BellEngineThread.h"
 #include "bells/Week.h"
@@ -11,14 +13,53 @@
 #include "window/MessageBoxes.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QScreen>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
 namespace tavren {
 
+namespace {
+
+QStringList argumentsOf(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
+// Help, version and command-line errors need no display: they are answered with a core
+// application only, after Qt's texts were loaded in Turkish.
+int answerWithoutWindow(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    installTurkishQtTranslations(app);
+    const CommandLine line = parseCommandLine(QCoreApplication::arguments());
+    const bool failed = line.action == CommandLine::Action::Fail;
+    const QByteArray text = line.text.toLocal8Bit();
+    std::fputs(text.constData(), failed ? stderr : stdout);
+    if (failed && !text.endsWith('\n'))
+        std::fputc('\n', stderr);
+    return failed ? kCommandLineFailure : 0;
+}
+
+} // namespace
+
 int runApplication(int argc, char** argv, MessageBoxes* messages) {
+    const CommandLine line = parseCommandLine(argumentsOf(argc, argv));
+    if (line.action != CommandLine::Action::Run)
+        return answerWithoutWindow(argc, argv);
+    // The school folder becomes the working folder of the run, as if the program had been
+    // started there: every file the program uses is addressed relative to it.
+    if (!line.schoolDir.isEmpty() && !QDir::setCurrent(line.schoolDir)) {
+        std::fprintf(stderr, "Tavren: Okul klasörüne girilemedi: \"%s\"\n",
+                     line.schoolDir.toLocal8Bit().constData());
+        return kCommandLineFailure;
+    }
+
     QApplication app(argc, argv);
+    installTurkishQtTranslations(app);
     // The window may be hidden in the notification area while a dialog closes; only closing
     // the main window ends the program.
     QApplication::setQuitOnLastWindowClosed(false);

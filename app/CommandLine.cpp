@@ -1,0 +1,87 @@
+#include "app/CommandLine.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+
+namespace tavren {
+
+namespace {
+
+QString description() {
+    return QStringLiteral(
+        "Okulun zillerini haftalık zil çizelgesine göre saniyesi saniyesine çalar.\n"
+        "\n"
+        "Program her şeyi okul klasöründe tutar: zil çizelgeleri (txtler/pazartesi.txt …\n"
+        "txtler/pazar.txt), elle çalınan ziller (zil1.mp3, zil2.mp3, zil3.mp3), anonslar\n"
+        "(anonslar/), günün yazıları (yevm/1.rtf … yevm/31.rtf) ve pencere renkleri\n"
+        "(renk1.txt, renk2.txt). Okul klasörü --school ile verilir; verilmezse programın\n"
+        "başlatıldığı klasördür.\n"
+        "\n"
+        "Zil kaydı: çalan her zil, saati ve ses dosyasının adıyla standart hata çıkışına\n"
+        "(stderr) \"tavren.bell:\" ile başlayan bir satır olarak yazılır; gösterilen her hata\n"
+        "\"tavren.error:\" ile başlayan bir satırdır. systemd kullanıcı hizmeti olarak\n"
+        "çalışırken bu satırlar \"journalctl --user -u tavren\" ile okunur.\n"
+        "\n"
+        "Çıkış durumu: 0 program kapatıldı ya da zaten çalışıyordu; 2 komut satırı ya da\n"
+        "okul klasörü geçersiz (pencere açılmadı).");
+}
+
+CommandLine failure(const QString& message) {
+    CommandLine line;
+    line.action = CommandLine::Action::Fail;
+    line.text = QStringLiteral("Tavren: %1").arg(message);
+    return line;
+}
+
+} // namespace
+
+CommandLine parseCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(description());
+    // Own help and version options rather than Qt's, which would also offer --help-all with
+    // Qt's own options, and those are not accepted here.
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Bu yardımı gösterir."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Sürümü gösterir."));
+    parser.addOption(help);
+    parser.addOption(version);
+    const QCommandLineOption school(
+        QStringLiteral("school"),
+        QStringLiteral("Okul klasörü: program bu klasörde, orada başlatılmış gibi çalışır."),
+        QStringLiteral("KLASÖR"));
+    parser.addOption(school);
+
+    if (!parser.parse(arguments))
+        return failure(parser.errorText());
+    if (!parser.positionalArguments().isEmpty())
+        return failure(QStringLiteral("Beklenmeyen bağımsız değişken: \"%1\". Okul klasörü "
+                                      "--school ile verilir.")
+                           .arg(parser.positionalArguments().constFirst()));
+
+    CommandLine line;
+    if (parser.isSet(help)) {
+        line.action = CommandLine::Action::ShowHelp;
+        line.text = parser.helpText();
+        return line;
+    }
+    if (parser.isSet(version)) {
+        line.action = CommandLine::Action::ShowVersion;
+        line.text = QStringLiteral("Tavren " TAVREN_VERSION "\n");
+        return line;
+    }
+    if (parser.isSet(school)) {
+        const QString dir = parser.value(school);
+        const QFileInfo info(dir);
+        if (dir.isEmpty() || !info.exists())
+            return failure(QStringLiteral("Okul klasörü bulunamadı: \"%1\"").arg(dir));
+        if (!info.isDir())
+            return failure(QStringLiteral("Okul klasörü bir klasör değil: \"%1\"").arg(dir));
+        line.schoolDir = QDir::cleanPath(info.absoluteFilePath());
+    }
+    return line;
+}
+
+} // namespace tavren

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace tavren {
+
+// What the program's command line asks for: `Tavren [--school DIR]`, `--help`, `--version`.
+struct CommandLine {
+    enum class Action {
+        Run,         // open the window
+        ShowHelp,    // print `text` to standard output and end with status 0
+        ShowVersion, // print `text` to standard output and end with status 0
+        Fail,        // print `text` to standard error and end with kCommandLineFailure
+    };
+
+    Action action = Action::Run;
+    // The school folder given by --school, as an absolute path; empty when the program stays in
+    // the folder it was started in.
+    QString schoolDir;
+    // The help text, the version line or the one-line error message.
+    QString text;
+};
+
+// The exit status of a run refused for its command line, before any window is made.
+inline constexpr int kCommandLineFailure = 2;
+
+// Reads `arguments`, the program's path first. A --school folder that does not exist or is not
+// a folder makes the result a failure. Qt's own texts in the result (the usage line, the help
+// and version options, the parser's errors) come in the language of the installed translators.
+CommandLine parseCommandLine(const QStringList& arguments);
+
+} // namespace tavren
