@@ -1,6 +1,6 @@
 #include "timetable/TimetableDelegate.h"
 
-#include "core/Clock.h"
+#include "core/TimeText.h"
 #include "timetable/TimeEntry.h"
 #include "timetable/TimeLineEdit.h"
 
