@@ -6,8 +6,10 @@
 #include "core/InstanceGuard.h"
 #include "core/TextBuffer.h"
 #include "support/Fixtures.h"
+#include "support/PipeRelease.h"
 #include "support/RecordingErrorReporter.h"
 
+#include <QDir>
 #include <QTest>
 #include <cerrno>
 #include <cstring>
@@ -28,6 +30,8 @@ private Q_SLOTS:
     void saveKeepsTheEncodingOfTheLastLoad_data();
     void saveKeepsTheEncodingOfTheLastLoad();
     void missingFileKeepsContentAndNamesFullPath();
+    void onlyRegularFilesAreRead_data();
+    void onlyRegularFilesAreRead();
     void readOnlyFileIsNeverReplaced();
     void timeOfText_data();
     void timeOfText();
@@ -179,6 +183,35 @@ void TestCore::missingFileKeepsContentAndNamesFullPath() {
         QCOMPARE(error.message(), QStringLiteral("Cannot open file \"%1\". %2")
                                       .arg(dir.file(QStringLiteral("txtler/yok.txt")),
                                            QString::fromLocal8Bit(std::strerror(ENOENT))));
+    }
+    QCOMPARE(buffer.lines(), QStringList{QStringLiteral("kept")});
+}
+
+void TestCore::onlyRegularFilesAreRead_data() {
+    QTest::addColumn<bool>("pipe");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("named pipe without a writer") << true << "Not a regular file";
+    QTest::newRow("folder") << false << QString::fromLocal8Bit(std::strerror(EISDIR));
+}
+
+void TestCore::onlyRegularFilesAreRead() {
+    QFETCH(bool, pipe);
+    QFETCH(QString, reason);
+    WorkDir dir;
+    const QString name = QStringLiteral("txtler/pazartesi.txt");
+    if (pipe)
+        dir.makePipe(name);
+    else
+        QVERIFY(QDir(dir.path()).mkpath(name));
+    const PipeRelease release(dir.file(name));
+    TextBuffer buffer;
+    buffer.append(QStringLiteral("kept"));
+    try {
+        buffer.loadFromFile(name);
+        QFAIL("no error");
+    } catch (const AppError& error) {
+        QCOMPARE(error.message(),
+                 QStringLiteral("Cannot open file \"%1\". %2").arg(dir.file(name), reason));
     }
     QCOMPARE(buffer.lines(), QStringList{QStringLiteral("kept")});
 }

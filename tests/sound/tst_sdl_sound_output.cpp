@@ -1,6 +1,8 @@
 #include "core/AppError.h"
+#include "core/FileAccess.h"
 #include "sound/SdlSoundOutput.h"
 #include "support/Fixtures.h"
+#include "support/PipeRelease.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -78,6 +80,7 @@ void SdlSoundOutputTest::initTestCase() {
     QVERIFY(QFile::copy(QStringLiteral(TAVREN_SOURCE_DIR "/sample-school/zil1.mp3"),
                         m_work->file(QStringLiteral("zil1.mp3"))));
     m_work->write(QStringLiteral("duyuru.mp3"), "Bu bir ses dosyası değil.\r\n");
+    m_work->makePipe(QStringLiteral("boru.mp3"));
 }
 
 void SdlSoundOutputTest::playsThenStopsAtOnce() {
@@ -99,6 +102,9 @@ void SdlSoundOutputTest::failedOpenGivesMixerTextAndSilence_data() {
     QTest::newRow("text file named .mp3")
         << "duyuru.mp3"
         << "mpg123_getformat: Message: I am done with this track.";
+    QTest::newRow("named pipe without a writer")
+        << "boru.mp3"
+        << cannotOpenMessage(QStringLiteral("boru.mp3"), QStringLiteral("Not a regular file"));
 }
 
 void SdlSoundOutputTest::failedOpenGivesMixerTextAndSilence() {
@@ -109,6 +115,7 @@ void SdlSoundOutputTest::failedOpenGivesMixerTextAndSilence() {
     sound.playFile(QStringLiteral("zil1.mp3"));
     QVERIFY(out.peakOfNextStretch() > kAudible);
 
+    const test::PipeRelease release(m_work->file(name));
     try {
         sound.playFile(name);
         QFAIL("no playback error");
