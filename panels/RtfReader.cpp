@@ -534,11 +534,11 @@ RichTextFormat RtfReader::resolve(const CharState& state) {
     format.foreground = tableColour(state.foreground);
     format.background = tableColour(state.background);
 
-    const QString typeface = QStringLiteral("%1|%2|%3|%4")
-                                 .arg(format.family)
-                                 .arg(state.halfPoints)
-                                 .arg(int(format.bold))
-                                 .arg(int(format.italic));
+    // One pass of arg: a family name may itself hold "%2".
+    const QString typeface =
+        QStringLiteral("%1|%2|%3|%4")
+            .arg(format.family, QString::number(state.halfPoints),
+                 QString::number(int(format.bold)), QString::number(int(format.italic)));
     if (!m_typefaces.contains(typeface)) {
         if (m_typefaces.size() < kMaxTypefaces) {
             m_typefaces.insert(typeface);
