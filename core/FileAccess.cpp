@@ -5,9 +5,11 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,6 +37,13 @@ private:
     int m_fd;
 };
 
+// What keeps a file that is not a regular one from being read.
+QString notRegularFileMessage(const QString& path, mode_t mode) {
+    if (S_ISDIR(mode))
+        return cannotOpenMessage(path, EISDIR);
+    return cannotOpenMessage(path, QStringLiteral("Not a regular file"));
+}
+
 } // namespace
 
 QString fullPath(const QString& path) {
@@ -42,8 +51,11 @@ QString fullPath(const QString& path) {
 }
 
 QString cannotOpenMessage(const QString& path, int errorNumber) {
-    return QStringLiteral("Cannot open file \"%1\". %2")
-        .arg(fullPath(path), systemReason(errorNumber));
+    return cannotOpenMessage(path, systemReason(errorNumber));
+}
+
+QString cannotOpenMessage(const QString& path, const QString& reason) {
+    return QStringLiteral("Cannot open file \"%1\". %2").arg(fullPath(path), reason);
 }
 
 QString cannotCreateMessage(const QString& path, int errorNumber) {
@@ -52,22 +64,31 @@ QString cannotCreateMessage(const QString& path, int errorNumber) {
 }
 
 QByteArray readWholeFile(const QString& path) {
+    return readFileStart(path, std::numeric_limits<qsizetype>::max());
+}
+
+QByteArray readFileStart(const QString& path, qsizetype limit) {
     const QByteArray native = QFile::encodeName(path);
-    Descriptor fd(::open(native.constData(), O_RDONLY | O_CLOEXEC));
+    // Opened without waiting, so that a named pipe without a writer cannot hold the program;
+    // only a regular file is read, and it is read with waiting as usual.
+    Descriptor fd(::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (fd.get() < 0)
         throw AppError(cannotOpenMessage(path, errno));
     struct stat info {};
     if (::fstat(fd.get(), &info) != 0)
         throw AppError(cannotOpenMessage(path, errno));
-    if (S_ISDIR(info.st_mode))
-        throw AppError(cannotOpenMessage(path, EISDIR));
+    if (!S_ISREG(info.st_mode))
+        throw AppError(notRegularFileMessage(path, info.st_mode));
+    const int flags = ::fcntl(fd.get(), F_GETFL);
+    if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0)
+        throw AppError(cannotOpenMessage(path, errno));
 
     QByteArray bytes;
-    if (S_ISREG(info.st_mode))
-        bytes.reserve(static_cast<qsizetype>(info.st_size));
+    bytes.reserve(static_cast<qsizetype>(std::min<qint64>(info.st_size, limit)));
     char chunk[65536];
-    for (;;) {
-        const ssize_t got = ::read(fd.get(), chunk, sizeof chunk);
+    while (bytes.size() < limit) {
+        const qsizetype wanted = std::min<qsizetype>(sizeof chunk, limit - bytes.size());
+        const ssize_t got = ::read(fd.get(), chunk, static_cast<std::size_t>(wanted));
         if (got == 0)
             break;
         if (got < 0) {
@@ -78,6 +99,13 @@ QByteArray readWholeFile(const QString& path) {
         bytes.append(chunk, static_cast<qsizetype>(got));
     }
     return bytes;
+}
+
+void refuseSpecialFile(const QString& path) {
+    // stat opens nothing, so the look itself can neither wait on a pipe nor wake a device.
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) == 0 && !S_ISREG(info.st_mode))
+        throw AppError(notRegularFileMessage(path, info.st_mode));
 }
 
 } // namespace tavren

@@ -1,6 +1,7 @@
 #include "panels/ColourText.h"
 
 #include "core/AppError.h"
+#include "core/Excerpt.h"
 #include "panels/ColourNames.h"
 
 #include <optional>
@@ -80,7 +81,7 @@ qint32 readColourText(const QString& text) {
     }
     if (const std::optional<qint32> value = readInteger(text))
         return *value;
-    throw AppError(QStringLiteral("''%1'' is not a valid integer value").arg(text));
+    throw AppError(QStringLiteral("''%1'' is not a valid integer value").arg(excerpt(text)));
 }
 
 QString writeColourText(qint32 value) {

@@ -1,5 +1,6 @@
 #include "panels/RichText.h"
 
+#include "core/Excerpt.h"
 #include "core/TextBuffer.h"
 
 namespace tavren {
@@ -17,7 +18,8 @@ QString RichText::plainText() const {
 
 RichText RichText::fromPlainText(const QString& text) {
     RichText rich;
-    const QStringList lines = splitLines(text);
+    rich.cut = text.size() > kMaxCharacters;
+    const QStringList lines = splitLines(leftWhole(text, kMaxCharacters));
     rich.paragraphs.reserve(static_cast<std::size_t>(lines.size()));
     for (const QString& line : lines) {
         RichTextParagraph paragraph;

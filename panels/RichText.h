@@ -38,12 +38,21 @@ struct RichTextParagraph {
 
 // A short formatted text as the daily-text box shows it: paragraphs of runs, each run one
 // stretch of equally formatted text. Neighbouring runs always differ in format.
+//
+// The box lays a text out on the thread that also rings the bells, and its layout time grows
+// faster than the text: a text holds at most kMaxCharacters characters (a paragraph break
+// counts as one) in at most kMaxRuns runs. The readers cut a longer text there and mark it cut.
 struct RichText {
+    static constexpr qsizetype kMaxCharacters = 10000;
+    static constexpr std::size_t kMaxRuns = 1000;
+
     std::vector<RichTextParagraph> paragraphs;
+    // The source held more than the text keeps.
+    bool cut = false;
 
     // The text alone, paragraphs separated by a line feed.
     QString plainText() const;
-    // One unformatted paragraph per line.
+    // One unformatted paragraph per line, cut after kMaxCharacters characters.
     static RichText fromPlainText(const QString& text);
 };
 

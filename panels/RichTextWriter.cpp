@@ -8,6 +8,9 @@
 namespace tavren {
 namespace {
 
+// How near the end of its block's room a blank must be for a long paragraph to go on after it.
+constexpr qsizetype kBlankSearch = kMaxBlockLength / 4;
+
 QTextCharFormat charFormat(const RichTextFormat& format) {
     QTextCharFormat chars;
     chars.setFontWeight(format.bold ? QFont::Bold : QFont::Normal);
@@ -23,6 +26,16 @@ QTextCharFormat charFormat(const RichTextFormat& format) {
     if (format.background.isValid())
         chars.setBackground(format.background);
     return chars;
+}
+
+// How much of a stretch of text goes into a block that has room for `room` more characters:
+// up to and with the last blank near the end of the room, else the room, less the first half
+// of a character beyond 16 bits.
+qsizetype blockBreak(QStringView text, qsizetype room) {
+    const qsizetype blank = text.left(room).lastIndexOf(u' ');
+    if (blank >= 0 && room - blank <= kBlankSearch)
+        return blank + 1;
+    return room > 0 && text.at(room - 1).isHighSurrogate() ? room - 1 : room;
 }
 
 } // namespace
@@ -42,8 +55,20 @@ void writeRichText(const RichText& text, QTextDocument& document) {
         QTextBlockFormat block;
         block.setAlignment(paragraph.alignment);
         cursor.setBlockFormat(block);
-        for (const RichTextRun& run : paragraph.runs)
-            cursor.insertText(run.text, charFormat(run.format));
+        qsizetype length = 0;
+        for (const RichTextRun& run : paragraph.runs) {
+            const QTextCharFormat chars = charFormat(run.format);
+            QStringView rest = run.text;
+            while (length + rest.size() > kMaxBlockLength) {
+                const qsizetype piece = blockBreak(rest, kMaxBlockLength - length);
+                cursor.insertText(rest.left(piece).toString(), chars);
+                cursor.insertBlock(block);
+                rest = rest.mid(piece);
+                length = 0;
+            }
+            cursor.insertText(rest.toString(), chars);
+            length += rest.size();
+        }
     }
     cursor.endEditBlock();
     document.setUndoRedoEnabled(undo);

@@ -1,5 +1,6 @@
 #include "panels/RtfReader.h"
 
+#include "core/Excerpt.h"
 #include "panels/RtfCodePage.h"
 
 #include <QByteArrayView>
@@ -71,7 +72,7 @@ RtfReader::RtfReader(const char* data, qsizetype size)
 }
 
 bool RtfReader::run() {
-    while (m_pos < m_size && !m_done) {
+    while (m_pos < m_size && !m_done && !m_text.cut) {
         const char c = m_data[m_pos++];
         switch (c) {
         case '{':
@@ -431,14 +432,24 @@ void RtfReader::flushBytes() {
 }
 
 void RtfReader::appendText(const QString& text) {
-    if (text.isEmpty())
+    if (text.isEmpty() || m_text.cut)
         return;
     const CharState& state = group().chars;
     if (!m_runText.isEmpty() && !(state == m_runState))
         flushRun();
+    if (m_text.cut)
+        return;
     if (m_runText.isEmpty())
         m_runState = state;
+    const qsizetype room = RichText::kMaxCharacters - m_characters;
+    if (text.size() > room) {
+        m_text.cut = true;
+        m_runText += leftWhole(text, room);
+        m_characters = RichText::kMaxCharacters;
+        return;
+    }
     m_runText += text;
+    m_characters += text.size();
 }
 
 void RtfReader::appendChar(char16_t c) {
@@ -450,15 +461,28 @@ void RtfReader::flushRun() {
         return;
     RichTextFormat format = resolve(m_runState);
     std::vector<RichTextRun>& runs = m_text.paragraphs.back().runs;
-    if (!runs.empty() && runs.back().format == format)
+    if (!runs.empty() && runs.back().format == format) {
         runs.back().text += m_runText;
-    else
+    } else if (m_runs < RichText::kMaxRuns) {
         runs.push_back({std::move(m_runText), std::move(format)});
+        ++m_runs;
+    } else {
+        m_text.cut = true;
+    }
     m_runText = QString();
 }
 
 void RtfReader::breakParagraph() {
+    if (m_text.cut)
+        return;
     flushRun();
+    if (m_text.cut)
+        return;
+    if (m_characters >= RichText::kMaxCharacters) {
+        m_text.cut = true;
+        return;
+    }
+    ++m_characters;
     m_text.paragraphs.back().alignment = group().alignment;
     m_text.paragraphs.emplace_back();
 }
@@ -475,6 +499,11 @@ void RtfReader::finish() {
 }
 
 void RtfReader::commitFont() {
+    if (m_fonts.size() >= kMaxFonts && !m_fonts.contains(m_fontNumber)) {
+        m_fontName.clear();
+        m_fontCharset = -1;
+        return;
+    }
     const int charsetPage = m_fontCharset >= 0 ? codePageForCharset(m_fontCharset) : 0;
     const QString name =
         decodeCodePage(m_fontName, charsetPage != 0 ? charsetPage : m_codePage).trimmed();
@@ -492,7 +521,7 @@ void RtfReader::commitColour() {
     m_red = m_green = m_blue = -1;
 }
 
-RichTextFormat RtfReader::resolve(const CharState& state) const {
+RichTextFormat RtfReader::resolve(const CharState& state) {
     RichTextFormat format;
     format.bold = state.bold;
     format.italic = state.italic;
@@ -504,6 +533,20 @@ RichTextFormat RtfReader::resolve(const CharState& state) const {
         format.family = font->name;
     format.foreground = tableColour(state.foreground);
     format.background = tableColour(state.background);
+
+    // One pass of arg: a family name may itself hold "%2".
+    const QString typeface =
+        QStringLiteral("%1|%2|%3|%4")
+            .arg(format.family, QString::number(state.halfPoints),
+                 QString::number(int(format.bold)), QString::number(int(format.italic)));
+    if (!m_typefaces.contains(typeface)) {
+        if (m_typefaces.size() < kMaxTypefaces) {
+            m_typefaces.insert(typeface);
+        } else {
+            format.family.clear();
+            format.pointSize = 0;
+        }
+    }
     return format;
 }
 

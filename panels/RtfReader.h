@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QSet>
 #include <optional>
 #include <vector>
 
@@ -17,10 +18,16 @@ namespace tavren {
 // and every other destination are skipped.
 //
 // One pass over the bytes, without recursion: time and memory grow linearly with the input,
-// whatever it holds. Nesting deeper than kMaxDepth groups is refused.
+// whatever it holds. Nesting deeper than kMaxDepth groups is refused. Reading stops where the
+// text would go beyond the bounds of a RichText, and the text is marked cut. The font table
+// keeps its first kMaxFonts entries. The text shows its first kMaxTypefaces typefaces (family,
+// size, weight and slant): the box looks each new one up among the system's fonts, which takes
+// long, so runs in further ones show in the box's own family and size.
 class RtfReader {
 public:
     static constexpr int kMaxDepth = 256;
+    static constexpr int kMaxFonts = 1000;
+    static constexpr qsizetype kMaxTypefaces = 16;
 
     // Whether the bytes begin as rich text ("{\rtf", after a UTF-8 byte-order mark if any).
     static bool looksLikeRtf(const QByteArray& bytes);
@@ -79,7 +86,7 @@ private:
 
     void commitFont();
     void commitColour();
-    RichTextFormat resolve(const CharState& state) const;
+    RichTextFormat resolve(const CharState& state);
     QColor tableColour(int index) const;
     int textCodePage() const;
 
@@ -98,6 +105,8 @@ private:
     int m_codePage = kTurkishCodePage;
     int m_defaultFont = 0;
     QHash<int, FontEntry> m_fonts;
+    // The typefaces the text shows so far.
+    QSet<QString> m_typefaces;
     std::vector<QColor> m_colours;
 
     // The font table entry being read.
@@ -115,6 +124,9 @@ private:
     QString m_runText;
     CharState m_runState;
     RichText m_text;
+    // Characters and runs in the text so far.
+    qsizetype m_characters = 0;
+    std::size_t m_runs = 0;
 };
 
 } // namespace tavren

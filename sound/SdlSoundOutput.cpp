@@ -1,6 +1,7 @@
 #include "sound/SdlSoundOutput.h"
 
 #include "core/AppError.h"
+#include "core/FileAccess.h"
 #include "core/FolderEntry.h"
 #include "sound/SoundFileName.h"
 
@@ -67,8 +68,12 @@ bool SdlSoundOutput::deviceLost() {
 void SdlSoundOutput::playFile(const QString& name) {
     stopPlayback();
     openDevice();
+    const QString path = findSoundFile(name);
+    // The mixer's open of a named pipe waits for a writer, and a device may never end: either
+    // would hold every later bell.
+    refuseSpecialFile(path);
     SDL_ClearError();
-    m_music = Mix_LoadMUS(nativePath(findSoundFile(name)).constData());
+    m_music = Mix_LoadMUS(nativePath(path).constData());
     if (m_music == nullptr)
         throw AppError(mixerError());
     SDL_ClearError();

@@ -11,7 +11,8 @@ public:
     virtual ~SoundOutput() = default;
     // Closes what is open (a playing sound stops at once), opens the named file (relative to the
     // working directory) and starts it without waiting for its end. Throws AppError with the
-    // media library's own text, or "Unknown error code", when the file cannot be opened; the
+    // media library's own text, or "Unknown error code", when the file cannot be opened, and
+    // with the "Cannot open file" text when the name is a folder, a named pipe or a device; the
     // player then stays closed.
     virtual void playFile(const QString& name) = 0;
     // Closes what is open; never fails.

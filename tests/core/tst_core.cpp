@@ -9,6 +9,7 @@
 #include "core/TimeText.h"
 #include "support/FailingWriteCalls.h"
 #include "support/Fixtures.h"
+#include "support/PipeRelease.h"
 #include "support/RecordingErrorReporter.h"
 
 #include <QDir>
@@ -40,6 +41,8 @@ private Q_SLOTS:
     void saveKeepsTheEncodingOfTheLastLoad_data();
     void saveKeepsTheEncodingOfTheLastLoad();
     void missingFileKeepsContentAndNamesFullPath();
+    void onlyRegularFilesAreRead_data();
+    void onlyRegularFilesAreRead();
     void readOnlyFileIsNeverReplaced();
     void unmappedWindows1254BytesComeBack_data();
     void unmappedWindows1254BytesComeBack();
@@ -313,6 +316,35 @@ void CoreTest::missingFileKeepsContentAndNamesFullPath() {
         QCOMPARE(error.message(), QStringLiteral("Cannot open file \"%1\". %2")
                                       .arg(dir.file(QStringLiteral("txtler/yok.txt")),
                                            QString::fromLocal8Bit(std::strerror(ENOENT))));
+    }
+    QCOMPARE(buffer.lines(), QStringList{QStringLiteral("kept")});
+}
+
+void CoreTest::onlyRegularFilesAreRead_data() {
+    QTest::addColumn<bool>("pipe");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("named pipe without a writer") << true << "Not a regular file";
+    QTest::newRow("folder") << false << QString::fromLocal8Bit(std::strerror(EISDIR));
+}
+
+void CoreTest::onlyRegularFilesAreRead() {
+    QFETCH(bool, pipe);
+    QFETCH(QString, reason);
+    WorkDir dir;
+    const QString name = QStringLiteral("txtler/pazartesi.txt");
+    if (pipe)
+        dir.makePipe(name);
+    else
+        QVERIFY(QDir(dir.path()).mkpath(name));
+    const PipeRelease release(dir.file(name));
+    TextBuffer buffer;
+    buffer.append(QStringLiteral("kept"));
+    try {
+        buffer.loadFromFile(name);
+        QFAIL("no error");
+    } catch (const AppError& error) {
+        QCOMPARE(error.message(),
+                 QStringLiteral("Cannot open file \"%1\". %2").arg(dir.file(name), reason));
     }
     QCOMPARE(buffer.lines(), QStringList{QStringLiteral("kept")});
 }

@@ -15,6 +15,8 @@ private Q_SLOTS:
     void read();
     void readError_data();
     void readError();
+    void readErrorQuotesALongTextCut_data();
+    void readErrorQuotesALongTextCut();
     void write_data();
     void write();
     void everyNameReadsBack();
@@ -89,6 +91,34 @@ void ColourTextTest::readError() {
     } catch (const AppError& error) {
         QCOMPARE(error.message(),
                  QStringLiteral("''") + text + QStringLiteral("'' is not a valid integer value"));
+    }
+}
+
+void ColourTextTest::readErrorQuotesALongTextCut_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("quoted");
+
+    const QString forty = QStringLiteral("0123456789").repeated(4);
+    QTest::newRow("40 characters: whole") << forty << forty;
+    QTest::newRow("41 characters: 40 and an ellipsis")
+        << forty + QLatin1Char('x') << forty + QStringLiteral("\u2026");
+    QTest::newRow("a line of a megabyte")
+        << QString(1024 * 1024, QLatin1Char('x'))
+        << QString(40, QLatin1Char('x')) + QStringLiteral("\u2026");
+    QTest::newRow("no half of a character beyond 16 bits")
+        << forty.left(39) + QStringLiteral("\U0001F514 zil")
+        << forty.left(39) + QStringLiteral("\u2026");
+}
+
+void ColourTextTest::readErrorQuotesALongTextCut() {
+    QFETCH(QString, text);
+    QFETCH(QString, quoted);
+    try {
+        readColourText(text);
+        QFAIL("no error");
+    } catch (const AppError& error) {
+        QCOMPARE(error.message(),
+                 QStringLiteral("''") + quoted + QStringLiteral("'' is not a valid integer value"));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "core/AppError.h"
 #include "panels/DailyText.h"
+#include "panels/RichText.h"
 #include "panels/RichTextWriter.h"
 #include "panels/RtfReader.h"
 #include "support/Fixtures.h"
@@ -7,6 +8,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <functional>
 
 using namespace tavren;
 using tavren::test::testData;
@@ -58,6 +60,14 @@ QString formatOf(const QTextDocument& document, const QString& snippet) {
     return QStringLiteral("no run holds ") + snippet;
 }
 
+// A font table of n entries named by `name`, and text in some of them.
+QByteArray withFonts(int n, const std::function<QByteArray(int)>& name, const QByteArray& text) {
+    QByteArray rtf = "{\\rtf1\\deff0{\\fonttbl";
+    for (int f = 0; f < n; ++f)
+        rtf += "{\\f" + QByteArray::number(f) + " " + name(f) + ";}";
+    return rtf + "}" + text + "}";
+}
+
 } // namespace
 
 class RtfReaderTest : public QObject {
@@ -71,6 +81,12 @@ private Q_SLOTS:
     void alignment();
     void hostileInput_data();
     void hostileInput();
+    void boundedText_data();
+    void boundedText();
+    void longParagraphsInBlocks_data();
+    void longParagraphsInBlocks();
+    void fontBounds_data();
+    void fontBounds();
     void neitherReaderAccepts_data();
     void neitherReaderAccepts();
     void replacesWithoutUndo();
@@ -278,6 +294,136 @@ void RtfReaderTest::hostileInput() {
     QTextDocument document;
     readInto(bytes, document);
     QCOMPARE(blocksText(document), expected);
+}
+
+void RtfReaderTest::boundedText_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("expected");
+
+    const qsizetype most = RichText::kMaxCharacters;
+    const QString cut = QLatin1Char('\n') + kCutNote;
+    QTest::newRow("characters at the bound: whole")
+        << "{\\rtf1 " + QByteArray(most, 'a') + "}" << QString(most, QLatin1Char('a'));
+    QTest::newRow("a character beyond: cut")
+        << "{\\rtf1 " + QByteArray(most + 1, 'a') + "}" << QString(most, QLatin1Char('a')) + cut;
+    // Paragraphs of 19 characters and a break, one more than the bound holds.
+    const QString paragraph(19, QLatin1Char('a'));
+    QTest::newRow("a paragraph break counts as a character")
+        << "{\\rtf1 " + QByteArray(QByteArray(19, 'a') + "\\par ").repeated(most / 20 + 1) + "}"
+        << (paragraph + QLatin1Char('\n')).repeated(most / 20).chopped(1) + cut;
+    const qsizetype runs = static_cast<qsizetype>(RichText::kMaxRuns);
+    QTest::newRow("runs at the bound: whole")
+        << "{\\rtf1 " + QByteArray("{\\b x}{\\i y}").repeated(runs / 2) + "}"
+        << QStringLiteral("xy").repeated(runs / 2);
+    QTest::newRow("a run beyond: cut")
+        << "{\\rtf1 " + QByteArray("{\\b x}{\\i y}").repeated(runs / 2 + 1) + "}"
+        << QStringLiteral("xy").repeated(runs / 2) + cut;
+    QTest::newRow("one line of a megabyte")
+        << "{\\rtf1 " + QByteArray("Birlikten kuvvet do\\'f0ar. ").repeated(40000) + "}"
+        << QStringLiteral("Birlikten kuvvet doğar. ").repeated(420).left(most) + cut;
+    const QByteArray nested =
+        "{\\rtf1 " + QByteArray(1000000, '{') + "x" + QByteArray(1000000, '}') + "}";
+    QTest::newRow("a million nested groups: plain text, cut")
+        << nested << QString::fromLatin1(nested.left(most)) + cut;
+    QTest::newRow("rich text beyond the bytes read: cut")
+        << "{\\rtf1 a{\\*\\pict " + QByteArray(kMaxDailyTextBytes, '0') + "}son}"
+        << QStringLiteral("a") + cut;
+    // A UTF-8 mark and two-byte characters: the last byte read is the first half of one.
+    QTest::newRow("UTF-8 beyond the bytes read, cut inside a character")
+        << "\xEF\xBB\xBF" + QByteArray("\xC5\x9F").repeated(kMaxDailyTextBytes / 2)
+        << QStringLiteral("ş").repeated(most) + cut;
+}
+
+void RtfReaderTest::boundedText() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, expected);
+    QCOMPARE(readDailyText(bytes).plainText(), expected);
+}
+
+void RtfReaderTest::longParagraphsInBlocks_data() {
+    QTest::addColumn<QString>("paragraph");
+    QTest::addColumn<QStringList>("blocks");
+
+    const qsizetype most = kMaxBlockLength;
+    const QString full(most, QLatin1Char('x'));
+    QTest::newRow("a block's length: one block") << full << QStringList{full};
+    QTest::newRow("one more: the rest in a block of its own")
+        << full + QStringLiteral("y") << QStringList{full, QStringLiteral("y")};
+    const QString nearEnd = QString(most - 400, QLatin1Char('x')) + QStringLiteral(" ") +
+                            QString(399, QLatin1Char('x'));
+    QTest::newRow("after a blank near the end")
+        << nearEnd + QStringLiteral("yz")
+        << QStringList{nearEnd.left(most - 399),
+                       QString(399, QLatin1Char('x')) + QStringLiteral("yz")};
+    const QString early = QStringLiteral("x ") + QString(most, QLatin1Char('x'));
+    QTest::newRow("a blank far from the end: where the room ends")
+        << early << QStringList{early.left(most), early.mid(most)};
+    const QString beforePair = QString(most - 1, QLatin1Char('x'));
+    QTest::newRow("never inside a character beyond 16 bits")
+        << beforePair + QStringLiteral("\U0001F514")
+        << QStringList{beforePair, QStringLiteral("\U0001F514")};
+}
+
+void RtfReaderTest::longParagraphsInBlocks() {
+    QFETCH(QString, paragraph);
+    QFETCH(QStringList, blocks);
+    QTextDocument document;
+    writeRichText(RichText::fromPlainText(paragraph), document);
+    QCOMPARE(blocksText(document), blocks.join(QLatin1Char('\n')));
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        QCOMPARE(block.blockFormat().alignment(), Qt::AlignLeft);
+}
+
+void RtfReaderTest::fontBounds_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("snippet");
+    QTest::addColumn<QString>("expected");
+
+    const int faces = static_cast<int>(RtfReader::kMaxTypefaces);
+    QByteArray eachFont;
+    for (int f = 0; f <= faces; ++f)
+        eachFont += "{\\f" + QByteArray::number(f) + " yaz" + QByteArray::number(f) + " }";
+    const auto numbered = [](int f) {
+        return "Yazi" + QByteArray::number(f);
+    };
+    const QByteArray everyFamily = withFonts(faces + 1, numbered, eachFont);
+    QTest::newRow("the last typeface shown")
+        << everyFamily << QStringLiteral("yaz%1 ").arg(faces - 1)
+        << QStringLiteral("12pt Yazi%1").arg(faces - 1);
+    QTest::newRow("a family beyond: the box's font")
+        << everyFamily << QStringLiteral("yaz%1 ").arg(faces) << "0pt";
+    QByteArray eachSize;
+    for (int f = 0; f <= faces; ++f)
+        eachSize +=
+            "{\\fs" + QByteArray::number(20 + 2 * f) + " boy" + QByteArray::number(f) + " }";
+    const auto same = [](int) {
+        return QByteArray("Arial");
+    };
+    const QByteArray everySize = withFonts(1, same, eachSize);
+    QTest::newRow("the last size shown") << everySize << QStringLiteral("boy%1 ").arg(faces - 1)
+                                         << QStringLiteral("%1pt Arial").arg(10 + faces - 1);
+    QTest::newRow("a size beyond: the box's font")
+        << everySize << QStringLiteral("boy%1 ").arg(faces) << "0pt";
+    QTest::newRow("bold is a typeface of its own")
+        << withFonts(1, same, eachSize + "{\\b kal\\'fdn}") << QStringLiteral("kalın")
+        << "bold 0pt";
+    const int fonts = RtfReader::kMaxFonts;
+    const QByteArray lastTwo = "{\\f" + QByteArray::number(fonts - 1) + " son}{\\f" +
+                               QByteArray::number(fonts) + " fazla}";
+    QTest::newRow("the last font table entry kept") << withFonts(fonts + 1, same, lastTwo) << "son"
+                                                    << "12pt Arial";
+    QTest::newRow("a font table entry beyond: left out")
+        << withFonts(fonts + 1, same, lastTwo) << "fazla"
+        << "12pt";
+}
+
+void RtfReaderTest::fontBounds() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, snippet);
+    QFETCH(QString, expected);
+    QTextDocument document;
+    readInto(bytes, document);
+    QCOMPARE(formatOf(document, snippet), expected);
 }
 
 void RtfReaderTest::neitherReaderAccepts_data() {

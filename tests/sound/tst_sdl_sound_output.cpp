@@ -1,6 +1,8 @@
 #include "core/AppError.h"
+#include "core/FileAccess.h"
 #include "sound/SdlSoundOutput.h"
 #include "support/Fixtures.h"
+#include "support/PipeRelease.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -84,6 +86,7 @@ void SdlSoundOutputTest::initTestCase() {
     const QByteArray bell = m_work->read(QStringLiteral("zil1.mp3"));
     m_work->writeNative("\xF6\xF0le.mp3", bell);
     m_work->writeNative("anonslar/\xD6\xF0retmen.mp3", bell);
+    m_work->makePipe(QStringLiteral("boru.mp3"));
 }
 
 void SdlSoundOutputTest::playsNamesNotInUtf8_data() {
@@ -119,6 +122,9 @@ void SdlSoundOutputTest::failedOpenGivesMixerTextAndSilence_data() {
     QTest::newRow("text file named .mp3")
         << "duyuru.mp3"
         << "mpg123_getformat: Message: I am done with this track.";
+    QTest::newRow("named pipe without a writer")
+        << "boru.mp3"
+        << cannotOpenMessage(QStringLiteral("boru.mp3"), QStringLiteral("Not a regular file"));
 }
 
 void SdlSoundOutputTest::failedOpenGivesMixerTextAndSilence() {
@@ -129,6 +135,7 @@ void SdlSoundOutputTest::failedOpenGivesMixerTextAndSilence() {
     sound.playFile(QStringLiteral("zil1.mp3"));
     QVERIFY(out.peakOfNextStretch() > kAudible);
 
+    const test::PipeRelease release(m_work->file(name));
     try {
         sound.playFile(name);
         QFAIL("no playback error");

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QTest>
 #include <cstdio>
+#include <sys/stat.h>
 
 namespace tavren::test {
 
@@ -62,6 +63,14 @@ void WorkDir::setReadOnly(const QString& relative, bool readOnly) const {
     QFile f(file(relative));
     const QFile::Permissions now = f.permissions();
     f.setPermissions(readOnly ? now & ~writable : now | QFile::WriteOwner | QFile::WriteUser);
+}
+
+void WorkDir::makePipe(const QString& relative) const {
+    const QString target = file(relative);
+    QDir().mkpath(QFileInfo(target).path());
+    QFile::remove(target);
+    if (::mkfifo(QFile::encodeName(target).constData(), 0644) != 0)
+        QFAIL(qPrintable(QStringLiteral("cannot make the pipe ") + target));
 }
 
 void WorkDir::copySampleSchool() const {

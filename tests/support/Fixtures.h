@@ -24,6 +24,8 @@ public:
     QByteArray read(const QString& relative) const;
     void remove(const QString& relative) const;
     void setReadOnly(const QString& relative, bool readOnly) const;
+    // Puts a named pipe in place of the file, with no writer.
+    void makePipe(const QString& relative) const;
     // Copies the bundled sample school into this directory.
     void copySampleSchool() const;
 

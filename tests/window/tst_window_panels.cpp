@@ -3,6 +3,7 @@
 #include "panels/DailyText.h"
 #include "support/FailingWriteCalls.h"
 #include "support/Fixtures.h"
+#include "support/PipeRelease.h"
 #include "support/WindowHarness.h"
 #include "timetable/TimetableView.h"
 #include "window/Panel.h"
@@ -88,6 +89,11 @@ private Q_SLOTS:
     void pagingToAFileNoReaderAccepts();
     void pagingToPlainText();
     void typedTextGoneAfterPaging();
+    void pagingToAHugeText_data();
+    void pagingToAHugeText();
+    void specialFileGivesErrorAtOnce_data();
+    void specialFileGivesErrorAtOnce();
+    void longColourLineQuotedCut();
 
     void storedColoursApplied_data();
     void storedColoursApplied();
@@ -237,6 +243,82 @@ void WindowPanelsTest::typedTextGoneAfterPaging() {
 
     QCOMPARE(form.dailyTextView->toPlainText(), textOfDay(7));
     QCOMPARE(dir.read(QStringLiteral("yevm/7.rtf")), stored);
+}
+
+void WindowPanelsTest::pagingToAHugeText_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("shown");
+
+    const QByteArray words = "Birlikten kuvvet do\\'f0ar. ";
+    QTest::newRow("one line of a megabyte")
+        << "{\\rtf1 " + words.repeated(1024 * 1024 / words.size()) + "}"
+        << QStringLiteral("Birlikten kuvvet doğar. ").repeated(420).left(RichText::kMaxCharacters);
+    const QByteArray nested =
+        "{\\rtf1 " + QByteArray(1000000, '{') + "x" + QByteArray(1000000, '}') + "}";
+    QTest::newRow("a million nested groups")
+        << nested << QString::fromLatin1(nested.left(RichText::kMaxCharacters));
+}
+
+void WindowPanelsTest::pagingToAHugeText() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, shown);
+    WorkDir dir;
+    dir.copySampleSchool();
+    dir.write(QStringLiteral("yevm/8.rtf"), bytes);
+    WindowHarness harness(kSeventh);
+    MainWindow& form = harness.start();
+
+    form.dailyTextPager->rightArrow()->click();
+
+    QCOMPARE(harness.errors.shown, QStringList());
+    QCOMPARE(form.dailyTextNumber->text(), QStringLiteral("8"));
+    // Long paragraphs are shown in blocks of their own, so line ends may come in between.
+    const QString boxText = form.dailyTextView->toPlainText();
+    QVERIFY(boxText.endsWith(QLatin1Char('\n') + kCutNote));
+    QCOMPARE(QString(boxText).remove(QLatin1Char('\n')), shown + kCutNote);
+}
+
+void WindowPanelsTest::specialFileGivesErrorAtOnce_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("paging");
+
+    QTest::newRow("today's text at start") << "yevm/7.rtf" << false;
+    QTest::newRow("a day's text while paging") << "yevm/8.rtf" << true;
+    QTest::newRow("renk1.txt at the first activation") << "renk1.txt" << false;
+}
+
+void WindowPanelsTest::specialFileGivesErrorAtOnce() {
+    QFETCH(QString, file);
+    QFETCH(bool, paging);
+    WorkDir dir;
+    dir.copySampleSchool();
+    dir.makePipe(file);
+    const PipeRelease release(dir.file(file));
+    WindowHarness harness(kSeventh);
+    MainWindow& form = harness.start();
+
+    if (paging)
+        form.dailyTextPager->rightArrow()->click();
+    else
+        activate(form);
+
+    QCOMPARE(
+        harness.errors.shown,
+        QStringList{withFullStop(cannotOpenMessage(file, QStringLiteral("Not a regular file")))});
+}
+
+void WindowPanelsTest::longColourLineQuotedCut() {
+    WorkDir dir;
+    dir.copySampleSchool();
+    dir.write(QStringLiteral("renk1.txt"), QByteArray(1024 * 1024, 'x') + "\r\n");
+    WindowHarness harness(kSeventh);
+    MainWindow& form = harness.start();
+
+    activate(form);
+
+    QCOMPARE(harness.errors.shown,
+             QStringList{QStringLiteral("''") + QString(40, QLatin1Char('x')) +
+                         QStringLiteral("\u2026'' is not a valid integer value.")});
 }
 
 void WindowPanelsTest::storedColoursApplied_data() {
