@@ -6,6 +6,10 @@
 
 namespace tavren {
 
+// Where a run stands against the line: on it, raised above it or lowered below it, the last two
+// in a smaller size.
+enum class RichTextPosition { Baseline, Raised, Lowered };
+
 // The character formatting of a run of text. A point size of 0, an empty family and an invalid
 // colour leave the box's own setting in force.
 struct RichTextFormat {
@@ -17,11 +21,13 @@ struct RichTextFormat {
     QString family;
     QColor foreground;
     QColor background;
+    RichTextPosition position = RichTextPosition::Baseline;
 
     bool operator==(const RichTextFormat& other) const {
         return bold == other.bold && italic == other.italic && underline == other.underline &&
                strike == other.strike && pointSize == other.pointSize && family == other.family &&
-               foreground == other.foreground && background == other.background;
+               foreground == other.foreground && background == other.background &&
+               position == other.position;
     }
     bool operator!=(const RichTextFormat& other) const { return !(*this == other); }
 };

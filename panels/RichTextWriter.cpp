@@ -25,6 +25,10 @@ QTextCharFormat charFormat(const RichTextFormat& format) {
         chars.setForeground(format.foreground);
     if (format.background.isValid())
         chars.setBackground(format.background);
+    if (format.position == RichTextPosition::Raised)
+        chars.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+    else if (format.position == RichTextPosition::Lowered)
+        chars.setVerticalAlignment(QTextCharFormat::AlignSubScript);
     return chars;
 }
 

@@ -140,6 +140,14 @@ RtfControlWord rtfControlWord(std::string_view name) {
         {"highlight", W::Background},
         {"cb", W::Background},
         {"chcbpat", W::Background},
+        {"v", W::Hidden},
+        {"deleted", W::Deleted},
+        {"caps", W::Capitals},
+        {"super", W::Superscript},
+        {"sub", W::Subscript},
+        {"nosupersub", W::NoSuperSub},
+        {"up", W::Up},
+        {"dn", W::Down},
     };
     const auto found = words.find(name);
     return found == words.end() ? W::Unknown : found->second;

@@ -51,6 +51,14 @@ enum class RtfControlWord {
     Font,
     Foreground,
     Background,
+    Hidden,
+    Deleted,
+    Capitals,
+    Superscript,
+    Subscript,
+    NoSuperSub,
+    Up,
+    Down,
 };
 
 // The control word of a name (the letters after the backslash).

@@ -36,11 +36,39 @@ int hexValue(char c) {
     return -1;
 }
 
-QByteArrayView withoutUtf8Mark(const QByteArray& bytes) {
+// The bytes from the first one after a UTF-8 byte-order mark and the blanks, tabs and line
+// ends that may stand before the text.
+QByteArrayView fromFirstMark(const QByteArray& bytes) {
     QByteArrayView view(bytes);
     if (view.startsWith("\xEF\xBB\xBF"))
         view = view.sliced(3);
-    return view;
+    qsizetype start = 0;
+    while (start < view.size() && QByteArrayView(" \t\r\n").contains(view.at(start)))
+        ++start;
+    return view.sliced(start);
+}
+
+// Capitals as a Turkish reader writes them: i becomes İ and ı becomes I; every other letter
+// takes its one capital, so that the text keeps its length.
+QString turkishCapitals(const QString& text) {
+    QString capitals = text;
+    for (QChar& c : capitals) {
+        if (c == u'i')
+            c = u'\u0130';
+        else if (c == u'\u0131')
+            c = u'I';
+        else
+            c = c.toUpper();
+    }
+    return capitals;
+}
+
+// The position that \up or \dn with a value in half points gives: none for 0, and a value below
+// zero moves the other way.
+RichTextPosition shifted(bool up, bool hasValue, int value) {
+    if (hasValue && value == 0)
+        return RichTextPosition::Baseline;
+    return (up == (!hasValue || value > 0)) ? RichTextPosition::Raised : RichTextPosition::Lowered;
 }
 
 } // namespace
@@ -48,17 +76,19 @@ QByteArrayView withoutUtf8Mark(const QByteArray& bytes) {
 bool RtfReader::CharState::operator==(const CharState& other) const {
     return bold == other.bold && italic == other.italic && underline == other.underline &&
            strike == other.strike && halfPoints == other.halfPoints && font == other.font &&
-           foreground == other.foreground && background == other.background;
+           foreground == other.foreground && background == other.background &&
+           position == other.position && capitals == other.capitals && hidden == other.hidden &&
+           deleted == other.deleted;
 }
 
 bool RtfReader::looksLikeRtf(const QByteArray& bytes) {
-    return withoutUtf8Mark(bytes).startsWith("{\\rtf");
+    return fromFirstMark(bytes).startsWith("{\\rtf");
 }
 
 std::optional<RichText> RtfReader::read(const QByteArray& bytes) {
     if (!looksLikeRtf(bytes))
         return std::nullopt;
-    const QByteArrayView rtf = withoutUtf8Mark(bytes);
+    const QByteArrayView rtf = fromFirstMark(bytes);
     RtfReader reader(rtf.data(), rtf.size());
     if (!reader.run())
         return std::nullopt;
@@ -388,6 +418,28 @@ void RtfReader::textControlWord(RtfControlWord word, bool hasValue, int value) {
     case W::Background:
         chars.background = hasValue ? value : 0;
         break;
+    case W::Hidden:
+        chars.hidden = on;
+        break;
+    case W::Deleted:
+        chars.deleted = on;
+        break;
+    case W::Capitals:
+        chars.capitals = on;
+        break;
+    case W::Superscript:
+        chars.position = on ? RichTextPosition::Raised : RichTextPosition::Baseline;
+        break;
+    case W::Subscript:
+        chars.position = on ? RichTextPosition::Lowered : RichTextPosition::Baseline;
+        break;
+    case W::NoSuperSub:
+        chars.position = RichTextPosition::Baseline;
+        break;
+    case W::Up:
+    case W::Down:
+        chars.position = shifted(word == W::Up, hasValue, value);
+        break;
     case W::Unknown:
     case W::Binary:
     case W::Charset:
@@ -431,10 +483,11 @@ void RtfReader::flushBytes() {
     m_bytes.resize(0);
 }
 
-void RtfReader::appendText(const QString& text) {
-    if (text.isEmpty() || m_text.cut)
-        return;
+void RtfReader::appendText(const QString& shownText) {
     const CharState& state = group().chars;
+    if (shownText.isEmpty() || m_text.cut || !state.shown())
+        return;
+    const QString text = state.capitals ? turkishCapitals(shownText) : shownText;
     if (!m_runText.isEmpty() && !(state == m_runState))
         flushRun();
     if (m_text.cut)
@@ -473,7 +526,8 @@ void RtfReader::flushRun() {
 }
 
 void RtfReader::breakParagraph() {
-    if (m_text.cut)
+    // A hidden or deleted paragraph mark joins its paragraph to the next one.
+    if (m_text.cut || !group().chars.shown())
         return;
     flushRun();
     if (m_text.cut)
@@ -533,12 +587,16 @@ RichTextFormat RtfReader::resolve(const CharState& state) {
         format.family = font->name;
     format.foreground = tableColour(state.foreground);
     format.background = tableColour(state.background);
+    format.position = state.position;
 
-    // One pass of arg: a family name may itself hold "%2".
+    // One pass of arg: a family name may itself hold "%2". Raised and lowered text shows in a
+    // smaller size, which the box looks up as a typeface of its own.
+    const bool smaller = state.position != RichTextPosition::Baseline;
     const QString typeface =
-        QStringLiteral("%1|%2|%3|%4")
+        QStringLiteral("%1|%2|%3|%4|%5")
             .arg(format.family, QString::number(state.halfPoints),
-                 QString::number(int(format.bold)), QString::number(int(format.italic)));
+                 QString::number(int(format.bold)), QString::number(int(format.italic)),
+                 QString::number(int(smaller)));
     if (!m_typefaces.contains(typeface)) {
         if (m_typefaces.size() < kMaxTypefaces) {
             m_typefaces.insert(typeface);

@@ -14,8 +14,10 @@ namespace tavren {
 
 // Reads rich text as word processors write it for short texts: groups with their formatting,
 // the font and colour tables, code-page escapes and Unicode characters, paragraphs with their
-// alignment, bold, italic, underline, strike-out, size, font and colours. Pictures, binary data
-// and every other destination are skipped.
+// alignment, bold, italic, underline, strike-out, size, font, colours, raised and lowered text,
+// and capitals (shown with the Turkish dotted and dotless i). What the author hid and what a
+// revision deleted is left out, with its paragraph marks. Pictures, binary data and every other
+// destination are skipped. Blanks and line ends before the opening "{\rtf" are allowed.
 //
 // One pass over the bytes, without recursion: time and memory grow linearly with the input,
 // whatever it holds. Nesting deeper than kMaxDepth groups is refused. Reading stops where the
@@ -29,7 +31,8 @@ public:
     static constexpr int kMaxFonts = 1000;
     static constexpr qsizetype kMaxTypefaces = 16;
 
-    // Whether the bytes begin as rich text ("{\rtf", after a UTF-8 byte-order mark if any).
+    // Whether the bytes begin as rich text: "{\rtf", after a UTF-8 byte-order mark and blanks,
+    // tabs and line ends, if any.
     static bool looksLikeRtf(const QByteArray& bytes);
     // The text, or nothing when the bytes are not rich text that the reader accepts.
     static std::optional<RichText> read(const QByteArray& bytes);
@@ -47,7 +50,13 @@ private:
         int font = -1; // -1: the document's default font
         int foreground = 0;
         int background = 0;
+        RichTextPosition position = RichTextPosition::Baseline;
+        bool capitals = false;
+        // Hidden text (\v) and text a revision deleted (\deleted) are not shown.
+        bool hidden = false;
+        bool deleted = false;
 
+        bool shown() const { return !hidden && !deleted; }
         bool operator==(const CharState& other) const;
     };
 

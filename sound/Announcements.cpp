@@ -3,7 +3,9 @@
 #include "core/AppError.h"
 #include "core/FolderEntry.h"
 
+#include <QCollator>
 #include <QFileInfo>
+#include <QLocale>
 #include <algorithm>
 #include <sys/stat.h>
 
@@ -21,8 +23,13 @@ QStringList listAnnouncements(const QString& folder) {
 }
 
 QStringList sortedCaseBlind(QStringList names) {
-    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-        const int caseBlind = QString::compare(a, b, Qt::CaseInsensitive);
+    // The Turkish alphabet's own order, which Qt takes from the ICU library it is built with
+    // (not from the system's locales): Ç after C, Ğ after G, I and ı before İ and i, Ö after O,
+    // Ş after S, Ü after U.
+    QCollator turkish(QLocale(QLocale::Turkish, QLocale::Turkey));
+    turkish.setCaseSensitivity(Qt::CaseInsensitive);
+    std::sort(names.begin(), names.end(), [&turkish](const QString& a, const QString& b) {
+        const int caseBlind = turkish.compare(a, b);
         return caseBlind != 0 ? caseBlind < 0 : QString::compare(a, b, Qt::CaseSensitive) < 0;
     });
     return names;

@@ -12,8 +12,9 @@ namespace tavren {
 // Throws AppError "The specified file was not found" when the folder does not exist.
 QStringList listAnnouncements(const QString& folder);
 
-// Names in alphabetical order without regard to case; names that differ only in case are put in
-// their case-sensitive order, so the result never depends on the order the names came in.
+// Names in Turkish alphabetical order without regard to case; names that this order holds equal
+// (that differ only in case) are put in the order of their characters' codes, so the result never
+// depends on the order the names came in.
 QStringList sortedCaseBlind(QStringList names);
 
 } // namespace tavren

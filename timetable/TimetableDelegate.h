@@ -8,7 +8,8 @@
 namespace tavren {
 
 // Draws a timetable cell: centred text in the colours the view's drawing hook chose. A selected
-// cell is not drawn inverted; the focus rectangle stays.
+// cell keeps those colours under a light tint and a frame of the selection colour, so that the
+// current row shows without hiding the period's colour; the focus rectangle stays.
 //
 // Edits a cell with a time editor: a line in which the user types a time of day on the 24-hour
 // clock, 00:00:00 to 23:59:59, as "8:30:20", "08.30.20" or "083020". It opens at the cell's time
@@ -34,6 +35,9 @@ public:
                       const QModelIndex& index) const override;
 
 private:
+    static void drawSelection(QPainter& painter, const QStyleOptionViewItem& option,
+                              const QModelIndex& index);
+
     DrawHook m_hook;
 };
 

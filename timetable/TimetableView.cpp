@@ -23,6 +23,9 @@ TimetableView::TimetableView(TimetableModel& model, QWidget* parent)
     // typed at once lost its first digits. Typing, F2 and a double click open it at once.
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::AnyKeyPressed);
+    // The grid takes the focus once: Tab leaves it for the next control instead of walking its
+    // 48 cells (the arrow keys move between cells).
+    setTabKeyNavigation(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWordWrap(false);
 }

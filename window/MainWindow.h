@@ -179,6 +179,8 @@ protected:
 private:
     // Builds every control at its place (MainWindowLayout.cpp).
     void buildLayout();
+    // The order in which Tab moves the focus through the controls.
+    void setFocusOrder();
     // Connects every event to its handler through the guard (MainWindowWiring.cpp).
     void wireEvents();
     // Hands a step to the bell engine, on the engine's thread; its failures come back as

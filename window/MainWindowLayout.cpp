@@ -6,6 +6,7 @@
 #include "window/AnalogClock.h"
 #include "window/Banner.h"
 #include "window/ClickableLabel.h"
+#include "window/DailyTextBox.h"
 #include "window/DayTabStyle.h"
 #include "window/MainWindow.h"
 #include "window/OuterSizeFit.h"
@@ -24,8 +25,8 @@
 #include <QSystemTrayIcon>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTextEdit>
 #include <QToolButton>
+#include <vector>
 
 namespace tavren {
 namespace {
@@ -122,8 +123,12 @@ QWidget* whiteStrip(QWidget* parent, const char* name, QRect geometry) {
     return strip;
 }
 
-QToolButton* colourButton(QWidget* parent, const char* name, int x, const QString& pictureName) {
+// A colour button shows only a picture; its tooltip and accessible name say what it recolours.
+QToolButton* colourButton(QWidget* parent, const char* name, int x, const QString& pictureName,
+                          const QString& purpose) {
     auto* b = place(new QToolButton(parent), name, x, 144, 47, 35);
+    b->setToolTip(purpose);
+    b->setAccessibleName(purpose);
     const QSize side(32, 24);
     b->setIcon(QIcon(picture(pictureName, side)));
     b->setIconSize(side);
@@ -175,7 +180,7 @@ void MainWindow::buildLayout() {
     dailyTextNumber = label(dailyTextPanel, QStringLiteral("dailyTextNumber"),
                             QStringLiteral("Sayi"), 546, 10, windowFont(msSansSerif(), 11));
     dailyTextPager = place(new UpDown(dailyTextPanel), "dailyTextPager", 569, 7, 48, 18);
-    dailyTextView = place(new QTextEdit(dailyTextPanel), "dailyTextView", 3, 27, 617, 95);
+    dailyTextView = place(new DailyTextBox(dailyTextPanel), "dailyTextView", 3, 27, 617, 95);
     dailyTextView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     // Timetable area: the seven weekday tabs in front of their panel, the headings and period
@@ -246,9 +251,11 @@ void MainWindow::buildLayout() {
     countdownOutro = label(countdownPanel, QStringLiteral("countdownOutro"),
                            QStringLiteral("kaldı"), 81, 76, countdownFont, kNavy);
     backgroundColourButton =
-        colourButton(manualBellPanel, "backgroundColourButton", 50, QStringLiteral("swatches1"));
+        colourButton(manualBellPanel, "backgroundColourButton", 50, QStringLiteral("swatches1"),
+                     QStringLiteral("Pencere ve başlık rengini değiştir"));
     panelColourButton =
-        colourButton(manualBellPanel, "panelColourButton", 144, QStringLiteral("swatches2"));
+        colourButton(manualBellPanel, "panelColourButton", 144, QStringLiteral("swatches2"),
+                     QStringLiteral("Panel rengini değiştir"));
     manualBellTitlePanel = panel(this, "manualBellTitlePanel", QRect(412, 398, 205, 47), kOrange);
     manualBellTitle = label(manualBellTitlePanel, QStringLiteral("manualBellTitle"),
                             QStringLiteral("Manuel Zil Çal"), 19, 8, titleFont, kNavy);
@@ -306,9 +313,34 @@ void MainWindow::buildLayout() {
         return QSystemTrayIcon::isSystemTrayAvailable();
     };
 
+    setFocusOrder();
     // The window opens with the announcement list in focus rather than a text box: a caret
     // blinking all day in the date box would only cost time.
     announcementList->setFocus();
+}
+
+void MainWindow::setFocusOrder() {
+    // Tab follows the window's regions from the top left to the bottom right: the header, the
+    // text of the day, the timetables (the tabs, the day's grid, then the buttons under them),
+    // the manual bells and the right column.
+    // Controls made of several take their parts in turn; only the grid of the tab shown takes
+    // the focus. The tab control itself is no stop: through its tab bar, which it hands the
+    // focus to, it would be a second one where the layout made it, after the last button.
+    dayTabs->setFocusProxy(nullptr);
+    dayTabs->setFocusPolicy(Qt::NoFocus);
+    std::vector<QWidget*> order = {dateBox,
+                                   dayBox,
+                                   timeBox,
+                                   dailyTextPager->leftArrow(),
+                                   dailyTextPager->rightArrow(),
+                                   dailyTextView,
+                                   dayTabs->tabBar()};
+    order.insert(order.end(), dayViews.begin(), dayViews.end());
+    order.insert(order.end(), {unlockButton, saveButton, backgroundColourButton, panelColourButton,
+                               entryBellButton, teacherBellButton, exitBellButton, stopButton,
+                               announcementList, announceButton, hideButton, quitButton});
+    for (std::size_t i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
 }
 
 } // namespace tavren

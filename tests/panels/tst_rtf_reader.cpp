@@ -38,6 +38,10 @@ QString describe(const QTextCharFormat& format) {
         parts.append(QStringLiteral("underline"));
     if (format.fontStrikeOut())
         parts.append(QStringLiteral("strike"));
+    if (format.verticalAlignment() == QTextCharFormat::AlignSuperScript)
+        parts.append(QStringLiteral("raised"));
+    if (format.verticalAlignment() == QTextCharFormat::AlignSubScript)
+        parts.append(QStringLiteral("lowered"));
     parts.append(QString::number(format.fontPointSize()) + QStringLiteral("pt"));
     const QStringList families = format.fontFamilies().toStringList();
     if (!families.isEmpty())
@@ -81,6 +85,8 @@ private Q_SLOTS:
     void alignment();
     void hostileInput_data();
     void hostileInput();
+    void whatTheAuthorMeant_data();
+    void whatTheAuthorMeant();
     void boundedText_data();
     void boundedText();
     void longParagraphsInBlocks_data();
@@ -110,6 +116,14 @@ void RtfReaderTest::text_data() {
         << QStringLiteral(
                "Düz kalın eğik değil ama dik dur.\neski yeni\n{küme}\t\\ters\u2028ikinci "
                "satır düz\nşık görünür");
+    QTest::newRow("Word, hidden text and tracked deletions left out")
+        << "word-revisions.rtf"
+        << QStringLiteral("Günün Sözü\nDamlaya damlaya göl olur.\nSabır acıdır, meyvesi tatlıdır.");
+    QTest::newRow("LibreOffice, capitals, raised and lowered text")
+        << "libreoffice-positions.rtf"
+        << QStringLiteral("İSTİKLAL MARŞI VE ILIK İRMAK\nSu: H2O, hacim: 5 m3, 1inci ve Xalt son.");
+    QTest::newRow("WordPad, \\super, \\sub, \\nosupersub and \\caps")
+        << "wordpad-positions.rtf" << QStringLiteral("E = mc2 ve an dizisi; ÇİÇEK bahçesi.");
     QTest::newRow("picture with \\bin data")
         << "picture-bin.rtf" << QStringLiteral("Resim öncesi, sonrası");
     const QString plain =
@@ -207,6 +221,33 @@ void RtfReaderTest::formats_data() {
     QTest::newRow("nested \\plain") << "nested.rtf"
                                     << " düz"
                                     << "12pt Arial";
+    QTest::newRow("word inserted revision") << "word-revisions.rtf"
+                                            << "damlaya göl olur."
+                                            << "11pt Calibri";
+    QTest::newRow("libreoffice \\sub\\dn9") << "libreoffice-positions.rtf"
+                                            << "2"
+                                            << "lowered 12pt Liberation Serif";
+    QTest::newRow("libreoffice \\super\\up9") << "libreoffice-positions.rtf"
+                                              << "3"
+                                              << "raised 12pt Liberation Serif";
+    QTest::newRow("libreoffice \\up6") << "libreoffice-positions.rtf"
+                                       << "inci"
+                                       << "raised 12pt Liberation Serif";
+    QTest::newRow("libreoffice \\dn6") << "libreoffice-positions.rtf"
+                                       << "alt"
+                                       << "lowered 12pt Liberation Serif";
+    QTest::newRow("libreoffice back on the line") << "libreoffice-positions.rtf"
+                                                  << " son."
+                                                  << "12pt Liberation Serif";
+    QTest::newRow("wordpad \\super") << "wordpad-positions.rtf"
+                                     << "2"
+                                     << "raised 11pt Calibri";
+    QTest::newRow("wordpad \\sub") << "wordpad-positions.rtf"
+                                   << "n"
+                                   << "lowered 11pt Calibri";
+    QTest::newRow("wordpad \\nosupersub") << "wordpad-positions.rtf"
+                                          << " dizisi; ÇİÇEK bahçesi."
+                                          << "11pt Calibri";
     QTest::newRow("picture skipped") << "picture-bin.rtf"
                                      << "Resim öncesi, sonrası"
                                      << "12pt Arial";
@@ -289,6 +330,43 @@ void RtfReaderTest::hostileInput_data() {
 }
 
 void RtfReaderTest::hostileInput() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, expected);
+    QTextDocument document;
+    readInto(bytes, document);
+    QCOMPARE(blocksText(document), expected);
+}
+
+void RtfReaderTest::whatTheAuthorMeant_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("\\v0 shows again") << QByteArray("{\\rtf1 a\\v gizli\\v0 b}") << "ab";
+    QTest::newRow("\\plain shows again") << QByteArray("{\\rtf1 a\\v gizli\\plain b}") << "ab";
+    QTest::newRow("hidden up to the group's end")
+        << QByteArray("{\\rtf1 a{\\v gizli\\par}b}") << "ab";
+    QTest::newRow("\\deleted0 shows again")
+        << QByteArray("{\\rtf1 a\\deleted eski\\deleted0 b}") << "ab";
+    QTest::newRow("hidden \\u, \\tab and symbols")
+        << QByteArray("{\\rtf1 a{\\v \\u351?\\tab\\~\\line\\emdash}b}") << "ab";
+    QTest::newRow("a paragraph mark that is shown breaks")
+        << QByteArray("{\\rtf1 a{\\v gizli}\\par b}") << "a\nb";
+    QTest::newRow("capitals, code page 1254")
+        << QByteArray("{\\rtf1\\ansi\\ansicpg1254 {\\caps i\\'fd\\'fe\\'f0\\'fc\\'f6\\'e7 ab}c}")
+        << QStringLiteral("İIŞĞÜÖÇ ABc");
+    QTest::newRow("capitals, \\u")
+        << QByteArray("{\\rtf1 \\caps \\u105?\\u305?\\caps0 i}") << QStringLiteral("İIi");
+    QTest::newRow("a line end before the rich text")
+        << QByteArray("\r\n{\\rtf1 a\\par b}") << QStringLiteral("a\nb");
+    QTest::newRow("blanks and tabs before the rich text")
+        << QByteArray("  \t \n{\\rtf1 a}") << QStringLiteral("a");
+    QTest::newRow("a UTF-8 mark and a line end before the rich text")
+        << QByteArray("\xEF\xBB\xBF\n{\\rtf1 a}") << QStringLiteral("a");
+    QTest::newRow("other text before the rich text: plain")
+        << QByteArray("x{\\rtf1 a}") << QStringLiteral("x{\\rtf1 a}");
+}
+
+void RtfReaderTest::whatTheAuthorMeant() {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, expected);
     QTextDocument document;

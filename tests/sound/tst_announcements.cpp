@@ -48,8 +48,8 @@ void AnnouncementsTest::namesNotInUtf8AreListed() {
     dir.writeNative("anonslar/.\xFEgizli.mp3", "ses");
 
     QCOMPARE(listAnnouncements(QStringLiteral("anonslar")),
-             (QStringList{QStringLiteral("Tören.mp3"), QStringLiteral("Öğretmen.mp3"),
-                          QStringLiteral("Şarkı.wav")}));
+             (QStringList{QStringLiteral("Öğretmen.mp3"), QStringLiteral("Şarkı.wav"),
+                          QStringLiteral("Tören.mp3")}));
 }
 
 void AnnouncementsTest::missingFolderIsNotFound() {
@@ -90,7 +90,26 @@ void AnnouncementsTest::sortedCaseBlind_data() {
         << list({"A.mp3", "a.mp3"}) << list({"A.mp3", "a.mp3"});
     QTest::newRow("Turkish letters")
         << list({"Tören.mp3", "Öğretmenler toplantısı.mp3", "teneffüs.wav", "Nöbetçi.mp3"})
-        << list({"Nöbetçi.mp3", "teneffüs.wav", "Tören.mp3", "Öğretmenler toplantısı.mp3"});
+        << list({"Nöbetçi.mp3", "Öğretmenler toplantısı.mp3", "teneffüs.wav", "Tören.mp3"});
+    QTest::newRow("Ö before Z") << list({"Zil.mp3", "Öğretmenler toplantısı.mp3"})
+                                << list({"Öğretmenler toplantısı.mp3", "Zil.mp3"});
+    QTest::newRow("Ç after C, Ğ after G")
+        << list({"Dua.mp3", "çıkış.mp3", "Cuma.mp3", "dağ.wav", "dah.wav", "Dag.wav"})
+        << list({"Cuma.mp3", "çıkış.mp3", "Dag.wav", "dağ.wav", "dah.wav", "Dua.mp3"});
+    QTest::newRow("I and ı before İ and i")
+        << list({"iyi.mp3", "Jale.mp3", "İstiklal.mp3", "ısı.mp3", "Ilık.mp3", "Hazır.mp3"})
+        << list({"Hazır.mp3", "Ilık.mp3", "ısı.mp3", "İstiklal.mp3", "iyi.mp3", "Jale.mp3"});
+    QTest::newRow("Ö after O, Ş after S, Ü after U")
+        << list({"Zil.mp3", "Üniversite.mp3", "Ulusal.mp3", "Şehitler.mp3", "Tören.mp3",
+                 "Saygı.mp3", "Öğle.mp3", "Okul.mp3", "Pazartesi.mp3"})
+        << list({"Okul.mp3", "Öğle.mp3", "Pazartesi.mp3", "Saygı.mp3", "Şehitler.mp3", "Tören.mp3",
+                 "Ulusal.mp3", "Üniversite.mp3", "Zil.mp3"});
+    QTest::newRow("same but Turkish case, one order")
+        << list({"ılık.mp3", "Ilık.mp3", "İyi.mp3", "iyi.mp3"})
+        << list({"Ilık.mp3", "ılık.mp3", "iyi.mp3", "İyi.mp3"});
+    QTest::newRow("same but Turkish case, other order")
+        << list({"iyi.mp3", "İyi.mp3", "Ilık.mp3", "ılık.mp3"})
+        << list({"Ilık.mp3", "ılık.mp3", "iyi.mp3", "İyi.mp3"});
     QTest::newRow("empty") << QStringList() << QStringList();
 }
 

@@ -67,6 +67,7 @@ private Q_SLOTS:
 
     void drawsTodaysViewOnly();
     void unlockingSwitchesToSingleCellSelection();
+    void currentRowShowsOverThePeriodColour();
 
 private:
     std::unique_ptr<test::WorkDir> m_work;
@@ -479,6 +480,33 @@ void WindowBellsTest::unlockingSwitchesToSingleCellSelection() {
     CellStyle locked;
     form.drawCell(dayTable()[0], 0, 0, locked);
     QCOMPARE(locked.background, QColor(Qt::red));
+}
+
+void WindowBellsTest::currentRowShowsOverThePeriodColour() {
+    // The first period runs from 08:20:00 to 09:00:00: its row is red.
+    MainWindow& form = startOn(at(kMonday, "08:30:00"));
+    m_harness->tickAt(at(kMonday, "08:30:00"));
+    QVERIFY(m_harness->showActive());
+    TimetableView& grid = viewOf(0);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
+                      grid.visualRect(grid.model()->index(0, 1)).center());
+    QCOMPARE(grid.selectionModel()->selectedRows(), QModelIndexList{grid.model()->index(0, 0)});
+
+    // Every cell of the selected row shows the selection, yet stays plainly red; the next row,
+    // not selected and not running, keeps the grid's own ground.
+    const QImage image = grid.viewport()->grab().toImage();
+    for (int column = 0; column < 3; ++column) {
+        const QRect cell = grid.visualRect(grid.model()->index(0, column));
+        const QColor shown = image.pixelColor(cell.left() + 5, cell.center().y());
+        QVERIFY2(shown != QColor(Qt::red), qPrintable(shown.name()));
+        QVERIFY2(shown.red() > 160 && shown.red() > shown.green() + 100 &&
+                     shown.red() > shown.blue() + 100,
+                 qPrintable(shown.name()));
+        const QRect below = grid.visualRect(grid.model()->index(1, column));
+        QCOMPARE(image.pixelColor(below.left() + 5, below.center().y()),
+                 grid.palette().color(QPalette::Base));
+    }
+    QCOMPARE(form.countdownLabel->text(), QStringLiteral("00:29:59"));
 }
 
 QTEST_MAIN(WindowBellsTest)

@@ -1,6 +1,7 @@
 #include "resources/Pictures.h"
 #include "support/Fixtures.h"
 #include "support/WindowHarness.h"
+#include "timetable/DayTable.h"
 #include "timetable/TimetableView.h"
 #include "window/AnalogClock.h"
 #include "window/Banner.h"
@@ -8,6 +9,7 @@
 #include "window/MainWindow.h"
 #include "window/Panel.h"
 #include "window/TiledListBox.h"
+#include "window/UpDown.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -22,6 +24,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextEdit>
+#include <QToolButton>
 #include <algorithm>
 
 using namespace tavren;
@@ -83,6 +87,9 @@ private Q_SLOTS:
     void noticeShowsOnlyInATallerWindow();
     void picturesComeFromTheProgram();
     void linkLabelIsUnderlined();
+    void tabFollowsTheRegions();
+    void colourButtonsSayWhatTheyChange_data();
+    void colourButtonsSayWhatTheyChange();
 
 private:
     QWidget* named(const QString& name) const {
@@ -438,6 +445,72 @@ void WindowLayoutTest::picturesComeFromTheProgram() {
 void WindowLayoutTest::linkLabelIsUnderlined() {
     QVERIFY(m_form->publisherLink->font().underline());
     QVERIFY(qobject_cast<ClickableLabel*>(m_form->publisherLink));
+}
+
+void WindowLayoutTest::tabFollowsTheRegions() {
+    // Monday's tab is shown, and its grid holds its 16 rows.
+    m_harness->week.day(dayTable()[0]).setRows(16);
+    QVERIFY(m_harness->showActive());
+    MainWindow& form = *m_form;
+    const QList<QWidget*> expected = {form.dayBox,
+                                      form.timeBox,
+                                      form.dailyTextPager->leftArrow(),
+                                      form.dailyTextPager->rightArrow(),
+                                      form.dailyTextView,
+                                      form.dayTabs->tabBar(),
+                                      form.dayViews[0],
+                                      form.unlockButton,
+                                      form.saveButton,
+                                      form.backgroundColourButton,
+                                      form.panelColourButton,
+                                      form.entryBellButton,
+                                      form.teacherBellButton,
+                                      form.exitBellButton,
+                                      form.stopButton,
+                                      form.announcementList,
+                                      form.announceButton,
+                                      form.hideButton,
+                                      form.quitButton,
+                                      form.dateBox};
+    form.dateBox->setFocus();
+    QVERIFY(QTest::qWaitFor([&] { return form.dateBox->hasFocus(); }));
+    const auto describe = [&](QWidget* w) {
+        if (!w)
+            return QStringLiteral("nothing");
+        return w->objectName().isEmpty() ? QStringLiteral("%1 in %2")
+                                               .arg(QLatin1String(w->metaObject()->className()),
+                                                    w->parentWidget()->objectName())
+                                         : w->objectName();
+    };
+    for (QWidget* next : expected) {
+        QWidget* before = QApplication::focusWidget();
+        QTest::keyClick(before, Qt::Key_Tab);
+        QVERIFY2(QApplication::focusWidget() == next,
+                 qPrintable(QStringLiteral("Tab from %1 went to %2, not %3")
+                                .arg(describe(before), describe(QApplication::focusWidget()),
+                                     describe(next))));
+    }
+    // Tab passed through the text of the day without typing into it.
+    QVERIFY(form.dailyTextView->toPlainText().isEmpty());
+}
+
+void WindowLayoutTest::colourButtonsSayWhatTheyChange_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("purpose");
+    QTest::newRow("group 1") << "backgroundColourButton"
+                             << "Pencere ve başlık rengini değiştir";
+    QTest::newRow("group 2") << "panelColourButton"
+                             << "Panel rengini değiştir";
+}
+
+void WindowLayoutTest::colourButtonsSayWhatTheyChange() {
+    QFETCH(QString, button);
+    QFETCH(QString, purpose);
+    QWidget* b = named(button);
+    QVERIFY(b);
+    QCOMPARE(b->toolTip(), purpose);
+    QCOMPARE(b->accessibleName(), purpose);
+    QVERIFY(qobject_cast<QAbstractButton*>(b)->text().isEmpty());
 }
 
 QTEST_MAIN(WindowLayoutTest)

@@ -9,8 +9,11 @@
 #include "window/Panel.h"
 #include "window/UpDown.h"
 
+#include <QApplication>
 #include <QColorDialog>
 #include <QLabel>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
@@ -89,6 +92,7 @@ private Q_SLOTS:
     void pagingToAFileNoReaderAccepts();
     void pagingToPlainText();
     void typedTextGoneAfterPaging();
+    void tabLeavesTheTextOfTheDay();
     void pagingToAHugeText_data();
     void pagingToAHugeText();
     void specialFileGivesErrorAtOnce_data();
@@ -243,6 +247,25 @@ void WindowPanelsTest::typedTextGoneAfterPaging() {
 
     QCOMPARE(form.dailyTextView->toPlainText(), textOfDay(7));
     QCOMPARE(dir.read(QStringLiteral("yevm/7.rtf")), stored);
+}
+
+void WindowPanelsTest::tabLeavesTheTextOfTheDay() {
+    WorkDir dir;
+    dir.copySampleSchool();
+    WindowHarness harness(kSeventh);
+    MainWindow& form = harness.start();
+    QVERIFY(harness.showActive());
+    form.dailyTextView->setFocus();
+    QVERIFY(QTest::qWaitFor([&] { return form.dailyTextView->hasFocus(); }));
+
+    // Tab moves on to the day tabs and types nothing; Ctrl+Tab still types a tab.
+    QTest::keyClick(form.dailyTextView, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form.dayTabs->tabBar());
+    QCOMPARE(form.dailyTextView->toPlainText(), textOfDay(7));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), form.dailyTextView);
+    QTest::keyClick(form.dailyTextView, Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(form.dailyTextView->toPlainText(), QLatin1Char('\t') + textOfDay(7));
 }
 
 void WindowPanelsTest::pagingToAHugeText_data() {
