@@ -63,12 +63,13 @@ QString turkishCapitals(const QString& text) {
     return capitals;
 }
 
-// The position that \up or \dn with a value in half points gives: none for 0, and a value below
-// zero moves the other way.
+// The position that \up or \dn gives, with its shift in half points (3 points without one):
+// none for 0, and a shift below zero moves the other way.
 RichTextPosition shifted(bool up, bool hasValue, int value) {
-    if (hasValue && value == 0)
+    const int halfPoints = hasValue ? value : 6;
+    if (halfPoints == 0)
         return RichTextPosition::Baseline;
-    return (up == (!hasValue || value > 0)) ? RichTextPosition::Raised : RichTextPosition::Lowered;
+    return (halfPoints > 0) == up ? RichTextPosition::Raised : RichTextPosition::Lowered;
 }
 
 } // namespace
@@ -483,11 +484,11 @@ void RtfReader::flushBytes() {
     m_bytes.resize(0);
 }
 
-void RtfReader::appendText(const QString& shownText) {
+void RtfReader::appendText(const QString& written) {
     const CharState& state = group().chars;
-    if (shownText.isEmpty() || m_text.cut || !state.shown())
+    if (written.isEmpty() || m_text.cut || !state.shown())
         return;
-    const QString text = state.capitals ? turkishCapitals(shownText) : shownText;
+    const QString text = state.capitals ? turkishCapitals(written) : written;
     if (!m_runText.isEmpty() && !(state == m_runState))
         flushRun();
     if (m_text.cut)

@@ -87,7 +87,7 @@ private:
     void textByte(char byte, bool escaped);
 
     void flushBytes();
-    void appendText(const QString& text);
+    void appendText(const QString& written);
     void appendChar(char16_t c);
     void flushRun();
     void breakParagraph();

@@ -15,10 +15,9 @@ namespace {
 constexpr int kSelectionTintAlpha = 64;
 constexpr int kSelectionFrameWidth = 2;
 
-} // namespace
-
-void TimetableDelegate::drawSelection(QPainter& painter, const QStyleOptionViewItem& option,
-                                      const QModelIndex& index) {
+// Draws a selected cell's tint and its part of the frame around the selection.
+void drawSelection(QPainter& painter, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) {
     // The selection colour of an active window also while the grid or the window is not, so
     // that the current row stays plain to see.
     const QColor colour = option.palette.color(QPalette::Active, QPalette::Highlight);
@@ -42,6 +41,8 @@ void TimetableDelegate::drawSelection(QPainter& painter, const QStyleOptionViewI
     if (index.column() == last || !selected(index.column() + 1))
         painter.fillRect(QRect(cell.right() - w + 1, cell.top(), w, cell.height()), colour);
 }
+
+} // namespace
 
 void TimetableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const {

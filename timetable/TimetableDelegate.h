@@ -35,9 +35,6 @@ public:
                       const QModelIndex& index) const override;
 
 private:
-    static void drawSelection(QPainter& painter, const QStyleOptionViewItem& option,
-                              const QModelIndex& index);
-
     DrawHook m_hook;
 };
 

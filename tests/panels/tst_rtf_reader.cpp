@@ -28,6 +28,13 @@ QString blocksText(const QTextDocument& document) {
     return texts.join(QLatin1Char('\n'));
 }
 
+// The blocks' texts of the document the box would show for these bytes.
+QString shownText(const QByteArray& bytes) {
+    QTextDocument document;
+    readInto(bytes, document);
+    return blocksText(document);
+}
+
 QString describe(const QTextCharFormat& format) {
     QStringList parts;
     if (format.fontWeight() >= QFont::Bold)
@@ -332,9 +339,7 @@ void RtfReaderTest::hostileInput_data() {
 void RtfReaderTest::hostileInput() {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, expected);
-    QTextDocument document;
-    readInto(bytes, document);
-    QCOMPARE(blocksText(document), expected);
+    QCOMPARE(shownText(bytes), expected);
 }
 
 void RtfReaderTest::whatTheAuthorMeant_data() {
@@ -369,9 +374,7 @@ void RtfReaderTest::whatTheAuthorMeant_data() {
 void RtfReaderTest::whatTheAuthorMeant() {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, expected);
-    QTextDocument document;
-    readInto(bytes, document);
-    QCOMPARE(blocksText(document), expected);
+    QCOMPARE(shownText(bytes), expected);
 }
 
 void RtfReaderTest::boundedText_data() {

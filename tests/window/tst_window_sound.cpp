@@ -146,10 +146,10 @@ void WindowSoundTest::anonsEtPlaysTheSelectedAnnouncement() {
     dir.copySampleSchool();
     WindowHarness harness(kMonday);
     MainWindow& form = harness.start();
-    QCOMPARE(
-        items(*form.announcementList),
-        (QStringList{QStringLiteral("Nöbetçi öğrenciler.mp3"), QStringLiteral("Teneffüs bitti.wav"),
-                     QStringLiteral("Tören.mp3"), QStringLiteral("Öğretmenler toplantısı.mp3")}));
+    QCOMPARE(items(*form.announcementList),
+             (QStringList{QStringLiteral("Nöbetçi öğrenciler.mp3"),
+                          QStringLiteral("Öğretmenler toplantısı.mp3"),
+                          QStringLiteral("Teneffüs bitti.wav"), QStringLiteral("Tören.mp3")}));
 
     QTest::mouseClick(form.announceButton, Qt::LeftButton);
     QCOMPARE(harness.sound.calls,
@@ -158,7 +158,7 @@ void WindowSoundTest::anonsEtPlaysTheSelectedAnnouncement() {
 
     // A bell playing is cut off by the announcement the user picks next.
     QTest::mouseClick(form.exitBellButton, Qt::LeftButton);
-    form.announcementList->setCurrentRow(2);
+    form.announcementList->setCurrentRow(3);
     harness.sound.calls.clear();
     QTest::ignoreMessage(QtInfoMsg, "08:30:15 announcement anonslar/Tören.mp3");
     QTest::mouseClick(form.announceButton, Qt::LeftButton);
@@ -167,11 +167,11 @@ void WindowSoundTest::anonsEtPlaysTheSelectedAnnouncement() {
     QCOMPARE(harness.errors.shown, QStringList());
 
     // Ctrl+click on the selected item does not leave the list without a selection.
-    const QRect selected = form.announcementList->visualItemRect(form.announcementList->item(2));
+    const QRect selected = form.announcementList->visualItemRect(form.announcementList->item(3));
     QTest::mouseClick(form.announcementList->viewport(), Qt::LeftButton, Qt::ControlModifier,
                       selected.center());
     QCOMPARE(form.announcementList->selectedItems().size(), 1);
-    QCOMPARE(form.announcementList->currentRow(), 2);
+    QCOMPARE(form.announcementList->currentRow(), 3);
 }
 
 void WindowSoundTest::missingBellShowsTheErrorAfterStopping() {
