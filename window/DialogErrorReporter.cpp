@@ -20,8 +20,11 @@ void fitLines(QMessageBox& box, const QString& text) {
     const QStringList lines = text.split(QLatin1Char('\n'));
     int widest = 0;
     if (lines.size() > 1) {
+        // The wrapping lays a line out glyph by glyph: a character's width to spare keeps a line
+        // that only just fits from breaking.
+        const QFontMetrics metrics = label->fontMetrics();
         for (const QString& line : lines)
-            widest = std::max(widest, label->fontMetrics().horizontalAdvance(line));
+            widest = std::max(widest, metrics.horizontalAdvance(line) + metrics.maxWidth());
     }
     const QScreen* screen = box.screen();
     const int room = screen ? screen->availableGeometry().width() * 2 / 3 : widest;

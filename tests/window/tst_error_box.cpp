@@ -107,22 +107,22 @@ void ErrorBoxTest::eachFailureKeepsItsLine() {
     QFETCH(QStringList, failures);
     QFETCH(bool, oneLineEach);
     DialogErrorReporter reporter;
-    int labelWidth = 0;
-    int widestLine = 0;
+    int textHeight = 0;
+    int lineHeight = 0;
     QTimer::singleShot(0, [&] {
         const QList<QMessageBox*> boxes = openBoxes();
         if (boxes.isEmpty())
             return;
         const auto* label = boxes.first()->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-        labelWidth = label->width();
-        for (const QString& line : failures)
-            widestLine = std::max(widestLine, label->fontMetrics().horizontalAdvance(line));
+        textHeight = label->heightForWidth(label->width());
+        lineHeight = label->fontMetrics().lineSpacing();
         boxes.first()->button(QMessageBox::Ok)->click();
     });
     reporter.showError(failures.join(QLatin1Char('\n')));
 
-    QVERIFY(widestLine > 0);
-    QCOMPARE(labelWidth >= widestLine, oneLineEach);
+    QVERIFY(lineHeight > 0);
+    // Laid out at the label's width, the text takes one line per failure, or more.
+    QCOMPARE(textHeight < (failures.size() + 1) * lineHeight, oneLineEach);
 }
 
 QTEST_MAIN(ErrorBoxTest)
