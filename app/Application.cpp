@@ -3,10 +3,13 @@
 #include "app/CommandLine.h"
 #include "app/LockFileInstanceGuard.h"
 #include "app/QtTranslations.h"
+#include "app/RunRecord.h"
 #include "bells/BellEngine.h"
 #include "bells/BellEngineThread.h"
 #include "bells/Week.h"
 #include "core/Clock.h"
+#include "core/Logging.h"
+#include "core/RecordFiles.h"
 #include "sound/SdlSoundOutput.h"
 #include "window/DialogErrorReporter.h"
 #include "window/MainWindow.h"
@@ -47,6 +50,7 @@ int answerWithoutWindow(int argc, char** argv) {
 } // namespace
 
 int runApplication(int argc, char** argv, MessageBoxes* messages) {
+    useDatedMessagePattern();
     const CommandLine line = parseCommandLine(argumentsOf(argc, argv));
     if (line.action != CommandLine::Action::Run)
         return answerWithoutWindow(argc, argv);
@@ -74,6 +78,8 @@ int runApplication(int argc, char** argv, MessageBoxes* messages) {
     // The engine rings on a thread of its own from start-up on, and stops before the window and
     // the sound output go.
     std::unique_ptr<BellEngineThread> bells;
+    // The record of the run lives from before the bells start until after they stop.
+    std::unique_ptr<RunRecord> record;
     WindowServices services{clock,
                             week,
                             engine,
@@ -81,13 +87,21 @@ int runApplication(int argc, char** argv, MessageBoxes* messages) {
                             messages ? *messages : dialogs,
                             instances,
                             QCoreApplication::applicationFilePath(),
-                            [](int status) { std::exit(status); },
+                            [&record](int status) {
+                                if (record)
+                                    record->end(QStringLiteral("Tavren zaten çalışıyor"));
+                                std::exit(status);
+                            },
                             [&] {
                                 bells = std::make_unique<BellEngineThread>(engine);
                             }};
 
     MainWindow form(services);
     errors.setParent(&form);
+    // A record that cannot be written is shown as any other failure, once; the bells go on.
+    record = std::make_unique<RunRecord>(clock, recordFolder(), [&form](const QString& message) {
+        QMetaObject::invokeMethod(&form, [&form, message] { form.guard().report(message); });
+    });
     form.guard().run([&form] { form.startUp(); });
 
     if (const QScreen* screen = form.screen()) {
@@ -98,6 +112,7 @@ int runApplication(int argc, char** argv, MessageBoxes* messages) {
     form.show();
     QApplication::exec();
     bells.reset();
+    record.reset();
     return 0;
 }
 

@@ -3,6 +3,7 @@
 #include "core/AppError.h"
 #include "core/ErrorReporter.h"
 #include "core/Logging.h"
+#include "core/RecordWriter.h"
 
 #include <utility>
 
@@ -30,6 +31,7 @@ void ErrorGuard::report(const QString& message) noexcept {
     oneLine.replace(QLatin1Char('\r'), QLatin1Char(' '))
         .replace(QLatin1Char('\n'), QLatin1Char(' '));
     qCWarning(lcError).noquote() << oneLine;
+    addToRecord(RecordKind::Failure, oneLine);
     if (m_delay)
         m_delay->m_held.append(text);
     else

@@ -21,6 +21,8 @@ QString cannotCreateMessage(const QString& path, int errorNumber);
 QByteArray readWholeFile(const QString& path);
 // Reads at most the first `limit` bytes of a file, as readWholeFile reads a whole one.
 QByteArray readFileStart(const QString& path, qsizetype limit);
+// Reads at most the last `limit` bytes of a file, as readWholeFile reads a whole one.
+QByteArray readFileEnd(const QString& path, qsizetype limit);
 // Throws AppError as readWholeFile does when the path names something other than a regular
 // file; a path that names nothing passes, and the open that follows reports it.
 void refuseSpecialFile(const QString& path);
