@@ -41,7 +41,7 @@ private:
 QString notRegularFileMessage(const QString& path, mode_t mode) {
     if (S_ISDIR(mode))
         return cannotOpenMessage(path, EISDIR);
-    return cannotOpenMessage(path, QStringLiteral("Not a regular file"));
+    return cannotOpenMessage(path, notRegularFileReason());
 }
 
 } // namespace
@@ -59,8 +59,15 @@ QString cannotOpenMessage(const QString& path, const QString& reason) {
 }
 
 QString cannotCreateMessage(const QString& path, int errorNumber) {
-    return QStringLiteral("Cannot create file \"%1\". %2")
-        .arg(fullPath(path), systemReason(errorNumber));
+    return cannotCreateMessage(path, systemReason(errorNumber));
+}
+
+QString cannotCreateMessage(const QString& path, const QString& reason) {
+    return QStringLiteral("Cannot create file \"%1\". %2").arg(fullPath(path), reason);
+}
+
+QString notRegularFileReason() {
+    return QStringLiteral("Not a regular file");
 }
 
 QByteArray readWholeFile(const QString& path) {

@@ -14,6 +14,10 @@ QString cannotOpenMessage(const QString& path, int errorNumber);
 QString cannotOpenMessage(const QString& path, const QString& reason);
 // "Cannot create file "<full path>". <system reason>"
 QString cannotCreateMessage(const QString& path, int errorNumber);
+// "Cannot create file "<full path>". <reason>"
+QString cannotCreateMessage(const QString& path, const QString& reason);
+// The reason given for a path that names something other than a regular file.
+QString notRegularFileReason();
 
 // Reads a whole file; throws AppError with the "Cannot open file" text on failure. Only a
 // regular file is read: a folder gives the reason "Is a directory", a named pipe, a socket or a

@@ -95,10 +95,8 @@ void RecordWriter::append(const Line& line) {
             fail(cannotCreateMessage(path, reason));
             return;
         }
-        m_fd = ::open(QFile::encodeName(path).constData(),
-                      O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
-        if (m_fd < 0) {
-            fail(cannotCreateMessage(path, errno));
+        if (const QString failure = openDayFile(path); !failure.isEmpty()) {
+            fail(failure);
             return;
         }
         m_fileDate = line.when.date();
@@ -118,6 +116,21 @@ void RecordWriter::append(const Line& line) {
         }
         done += written;
     }
+}
+
+QString RecordWriter::openDayFile(const QString& path) {
+    // Opened without waiting, so that a named pipe put in the file's place cannot hold the
+    // writer (and with it the end of the program); only a regular file is written to.
+    m_fd = ::open(QFile::encodeName(path).constData(),
+                  O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
+    if (m_fd < 0)
+        return cannotCreateMessage(path, errno);
+    struct stat info {};
+    if (::fstat(m_fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        closeFile();
+        return cannotCreateMessage(path, notRegularFileReason());
+    }
+    return QString();
 }
 
 void RecordWriter::fail(const QString& message) {

@@ -47,6 +47,8 @@ private:
 
     void run();
     void append(const Line& line);
+    // Opens the day's file for appending; empty when it is open, else the failure's message.
+    QString openDayFile(const QString& path);
     void fail(const QString& message);
     void closeFile();
 
