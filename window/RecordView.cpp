@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QStyle>
 #include <QTreeWidget>
@@ -21,19 +22,28 @@ const QColor kMissedText(0xA0, 0x50, 0x00);
 
 enum Column { TimeColumn, KindColumn, TextColumn };
 
-QTreeWidgetItem* itemFor(const RecordEntry& entry, const QStyle& style) {
+QTreeWidgetItem* itemFor(const RecordEntry& entry, const QStyle& style, const QIcon& blankSign) {
     auto* item = new QTreeWidgetItem(
         {entry.when.toString(QStringLiteral("HH:mm:ss")), entry.kind, entry.text});
     item->setToolTip(TimeColumn, entry.when.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss.zzz")));
     item->setToolTip(TextColumn, entry.text);
     const RecordMark mark = recordMark(entry);
-    if (mark == RecordMark::None)
+    if (mark == RecordMark::None) {
+        // An empty sign keeps the times of all rows in line.
+        item->setIcon(TimeColumn, blankSign);
         return item;
+    }
     const bool failure = mark == RecordMark::Failure;
     item->setIcon(TimeColumn, style.standardIcon(failure ? QStyle::SP_MessageBoxCritical
                                                          : QStyle::SP_MessageBoxWarning));
-    for (int column = TimeColumn; column <= TextColumn; ++column)
+    for (int column = TimeColumn; column <= TextColumn; ++column) {
         item->setForeground(column, failure ? kFailureText : kMissedText);
+        if (failure) {
+            QFont bold = item->font(column);
+            bold.setBold(true);
+            item->setFont(column, bold);
+        }
+    }
     return item;
 }
 
@@ -66,6 +76,7 @@ RecordView::RecordView(QString folder, ErrorGuard& guard, QWidget* parent)
     lines->setHeaderLabels(
         {QStringLiteral("Saat"), QStringLiteral("Olay"), QStringLiteral("Ayrıntı")});
     lines->setRootIsDecorated(false);
+    lines->setAlternatingRowColors(true);
     lines->setUniformRowHeights(true);
     lines->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lines->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -117,13 +128,17 @@ void RecordView::showPickedDay() {
     lines->setVisible(true);
     const QList<RecordEntry> entries = readRecordDay(m_folder, day);
     // The newest line, the one written last, at the top.
+    QPixmap blank(lines->iconSize().isValid() ? lines->iconSize() : QSize(16, 16));
+    blank.fill(Qt::transparent);
+    const QIcon blankSign(blank);
     QList<QTreeWidgetItem*> items;
     items.reserve(entries.size());
     for (auto entry = entries.crbegin(); entry != entries.crend(); ++entry)
-        items.append(itemFor(*entry, *style()));
+        items.append(itemFor(*entry, *style(), blankSign));
     lines->addTopLevelItems(items);
     lines->setVisible(!items.isEmpty());
     emptyNote->setVisible(items.isEmpty());
+    lines->setFocus();
 }
 
 } // namespace tavren

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QDateEdit>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -21,10 +22,24 @@ const QDateTime kMonday(QDate(2026, 12, 14), QTime(10, 50));
 
 enum class OpenBy { TrayEntry, Shortcut };
 
-// What a row of the view shows: its three texts, whether it has a sign and its text colour.
+// Whether a row's sign shows anything: rows without a mark have an empty one.
+bool showsSign(const QIcon& icon) {
+    const QImage image = icon.pixmap(16).toImage();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) != 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+// What a row of the view shows: its three texts, whether it has a sign, its text colour and
+// whether it is in bold.
 QString rowOf(const QTreeWidgetItem& item) {
     return item.text(0) + u'|' + item.text(1) + u'|' + item.text(2) + u'|' +
-           (item.icon(0).isNull() ? u"-"_s : u"sign"_s) + u'|' + item.foreground(2).color().name();
+           (showsSign(item.icon(0)) ? u"sign"_s : u"-"_s) + u'|' +
+           item.foreground(2).color().name() + (item.font(2).bold() ? u"|bold"_s : QString());
 }
 
 QStringList rowsOf(const QTreeWidget& lines) {
@@ -113,7 +128,7 @@ void WindowRecordTest::opensTodayNewestFirstWithFailuresMarked() {
     const QString plain = view.lines->palette().color(QPalette::Text).name();
     QCOMPARE(rowsOf(*view.lines),
              QStringList({u"10:41:07|el zili|zil1.mp3|-|"_s + plain,
-                          u"09:10:00|hata|Couldn't open 'cikis.mp3'|sign|#b00000"_s,
+                          u"09:10:00|hata|Couldn't open 'cikis.mp3'|sign|#b00000|bold"_s,
                           u"08:25:00|kaçan zil|08:22:00 Pazartesi 1. ders öğretmen zil2.mp3 "
                           "(saat 300 sn atladı)|sign|#a05000"_s,
                           u"08:20:00|zil|Pazartesi 1. ders giriş mars.mp3|-|"_s + plain,
