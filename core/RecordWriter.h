@@ -73,7 +73,8 @@ private:
 };
 
 // The record the program writes to while one is set: set by the program for its run, left unset
-// by tests that do not look at a record, so that they write none.
+// by tests that do not look at a record, so that they write none. The writer must outlive every
+// thread that may still add to it (the program stops the bell engine's thread first).
 class ProgramRecord {
 public:
     explicit ProgramRecord(RecordWriter& writer);

@@ -1,6 +1,7 @@
+#include "window/MainWindow.h"
+
 #include "core/Clock.h"
 #include "core/RecordFiles.h"
-#include "window/MainWindow.h"
 #include "window/RecordView.h"
 
 namespace tavren {

@@ -1,3 +1,5 @@
+#include "core/RecordFiles.h"
+#include "core/RecordWriter.h"
 #include "support/Fixtures.h"
 #include "support/WindowHarness.h"
 #include "window/MainWindow.h"
@@ -63,6 +65,7 @@ private Q_SLOTS:
     void opensTodayNewestFirstWithFailuresMarked();
     void pickerShowsAnEarlierDay();
     void unreadableDayIsReported();
+    void whatStaffDoIsRecordedAndShown();
 
 private:
     RecordView& openView(OpenBy by);
@@ -168,6 +171,34 @@ void WindowRecordTest::unreadableDayIsReported() {
     openView(OpenBy::TrayEntry);
     QCOMPARE(m_harness->errors.shown, QStringList{u"Cannot open file \"%1\". Is a directory."_s.arg(
                                           m_state->filePath(u"tavren/2026-12-14.log"_s))});
+}
+
+// A bell, a manual bell, an announcement and "Durdur" are recorded as they happened, and the
+// view shows them newest first. "Anons Et" stops what plays before the announcement without a
+// "durdur" line: only the button says so.
+void WindowRecordTest::whatStaffDoIsRecordedAndShown() {
+    MainWindow& form = m_harness->form();
+    QStringList reports;
+    RecordWriter writer(m_harness->clock, recordFolder(),
+                        [&reports](const QString& message) { reports.append(message); });
+    const ProgramRecord record(writer);
+    m_harness->tickAt(kMonday);
+    m_harness->clock.advanceMs(30250);
+    form.entryBellButton->click();
+    m_harness->clock.advanceMs(2000);
+    form.announceButton->click();
+    m_harness->clock.advanceMs(5000);
+    form.stopButton->click();
+    writer.flush();
+
+    const RecordView& view = openView(OpenBy::TrayEntry);
+    const QString plain = view.lines->palette().color(QPalette::Text).name();
+    QCOMPARE(rowsOf(*view.lines),
+             QStringList({u"10:50:37|durdur||-|"_s + plain,
+                          u"10:50:32|anons|anonslar/Nöbetçi öğrenciler.mp3|-|"_s + plain,
+                          u"10:50:30|el zili|zil1.mp3|-|"_s + plain,
+                          u"10:50:00|zil|Pazartesi 4. ders giriş zil1.mp3|-|"_s + plain}));
+    QCOMPARE(reports, QStringList());
 }
 
 QTEST_MAIN(WindowRecordTest)
