@@ -4,8 +4,6 @@
 #include "core/RecordWriter.h"
 #include "core/TimeText.h"
 
-#include <algorithm>
-
 namespace tavren {
 namespace {
 
@@ -26,13 +24,22 @@ QString cellName(const QString& dayName, int row, int column) {
            bellName(column);
 }
 
-// The same in the record's words: "Pazartesi 1. ders giriş".
+// The bell in the record's words.
+QString recordBellName(int column) {
+    switch (column) {
+    case 0:
+        return QStringLiteral("giriş");
+    case 1:
+        return QStringLiteral("öğretmen");
+    default:
+        return QStringLiteral("çıkış");
+    }
+}
+
+// The cell in the record's words: "Pazartesi 1. ders giriş".
 QString cellRecordName(const QString& dayName, int row, int column) {
-    static const char16_t* const bells[] = {u"giriş", u"öğretmen", u"çıkış"};
     return QStringLiteral("%1 %2. ders %3")
-        .arg(dayName)
-        .arg(row + 1)
-        .arg(QString::fromUtf16(bells[std::clamp(column, 0, 2)]));
+        .arg(dayName, QString::number(row + 1), recordBellName(column));
 }
 
 QString quoted(const QString& soundName) {

@@ -17,18 +17,15 @@ const std::array<RecordKind, 9>& allKinds() {
     return kinds;
 }
 
-// The known kind word that `rest` starts with as a whole word, the longest one if several do
-// ("kaçan zil" rather than nothing, "zil" only when followed by a blank or the end).
+// The known kind word that `rest` starts with as a whole word ("zil" in "zil …", not in
+// "zilli …"); empty when none does.
 QString knownKindAtStart(const QString& rest) {
-    QString found;
     for (RecordKind kind : allKinds()) {
         const QString word = recordKindWord(kind);
-        const bool wholeWord =
-            rest.startsWith(word) && (rest.size() == word.size() || rest.at(word.size()) == u' ');
-        if (wholeWord && word.size() > found.size())
-            found = word;
+        if (rest.startsWith(word) && (rest.size() == word.size() || rest.at(word.size()) == u' '))
+            return word;
     }
-    return found;
+    return QString();
 }
 
 } // namespace
