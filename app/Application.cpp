@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "app/CommandLine.h"
+#include "app/EndOnSignal.h"
 #include "app/LockFileInstanceGuard.h"
 #include "app/QtTranslations.h"
 #include "app/RunRecord.h"
@@ -64,6 +65,7 @@ int runApplication(int argc, char** argv, MessageBoxes* messages) {
 
     QApplication app(argc, argv);
     installTurkishQtTranslations(app);
+    const EndOnSignal endOnSignal;
     // The window may be hidden in the notification area while a dialog closes; only closing
     // the main window ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -110,7 +112,8 @@ int runApplication(int argc, char** argv, MessageBoxes* messages) {
         form.move(frame.topLeft());
     }
     form.show();
-    QApplication::exec();
+    if (!endOnSignal.received())
+        QApplication::exec();
     bells.reset();
     record.reset();
     return 0;

@@ -31,8 +31,9 @@ QString description() {
         "kullanıcı\n"
         "hizmeti olarak çalışırken bu satırlar \"journalctl --user -u tavren\" ile okunur.\n"
         "\n"
-        "Çıkış durumu: 0 program kapatıldı ya da zaten çalışıyordu; 2 komut satırı ya da\n"
-        "okul klasörü geçersiz (pencere açılmadı).");
+        "Çıkış durumu: 0 program kapatıldı, SIGTERM, SIGHUP ya da SIGINT ile sonlandırıldı\n"
+        "ya da zaten çalışıyordu; 2 komut satırı ya da okul klasörü geçersiz (pencere\n"
+        "açılmadı).");
 }
 
 CommandLine failure(const QString& message) {

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
 
 using namespace tavren::test;
 
@@ -26,12 +27,16 @@ private Q_SLOTS:
     void runsInTheSchoolFolder_data();
     void runsInTheSchoolFolder();
     void unwritableRecordIsReportedOnce();
+    void signalEndsTheRunWithItsEndLine_data();
+    void signalEndsTheRunWithItsEndLine();
 
 private:
-    // Starts the program on a copy of the sample school that lacks Wednesday's timetable, from
-    // another folder, with its record in `stateHome`.
+    // Starts the program on a copy of the sample school that lacks Wednesday's timetable (unless
+    // `complete`), from another folder, with its record in `stateHome`.
     void startOnSchool(QProcess& program, const WorkDir& school, const QString& stateHome,
-                       const QByteArray& messagePattern = QByteArray());
+                       const QByteArray& messagePattern = QByteArray(), bool complete = false);
+    // The lines of the one day's file of the record in `stateHome`; none while there is none.
+    static QStringList recordLines(const QString& stateHome);
     // Reads standard error into `stdErr` until it holds a match of `line`.
     static bool waitForLine(QProcess& program, QString& stdErr, const QRegularExpression& line);
 
@@ -102,9 +107,10 @@ void TestCommandLineProcess::answersWithoutDisplay() {
 
 void TestCommandLineProcess::startOnSchool(QProcess& program, const WorkDir& school,
                                            const QString& stateHome,
-                                           const QByteArray& messagePattern) {
+                                           const QByteArray& messagePattern, bool complete) {
     school.copySampleSchool();
-    school.remove(QStringLiteral("txtler/carsamba.txt"));
+    if (!complete)
+        school.remove(QStringLiteral("txtler/carsamba.txt"));
     QVERIFY(m_elsewhere.isValid() && m_runtime.isValid());
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -129,6 +135,15 @@ bool TestCommandLineProcess::waitForLine(QProcess& program, QString& stdErr,
             return line.match(stdErr).hasMatch();
         },
         20000);
+}
+
+QStringList TestCommandLineProcess::recordLines(const QString& stateHome) {
+    const QDir folder(stateHome + QStringLiteral("/tavren"));
+    const QStringList days = folder.entryList(QDir::Files);
+    QFile day(days.size() == 1 ? folder.filePath(days.first()) : QString());
+    if (!day.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(day.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 void TestCommandLineProcess::runsInTheSchoolFolder_data() {
@@ -160,15 +175,10 @@ void TestCommandLineProcess::runsInTheSchoolFolder() {
     QString stdErr;
     const bool reported = waitForLine(program, stdErr, expected);
     // The record's line follows on the writer's thread.
-    const QDir folder(state.filePath(QStringLiteral("tavren")));
     QStringList lines;
     const bool recorded = QTest::qWaitFor(
         [&] {
-            const QStringList days = folder.entryList(QDir::Files);
-            QFile day(days.size() == 1 ? folder.filePath(days.first()) : QString());
-            lines = day.open(QIODevice::ReadOnly)
-                        ? QString::fromUtf8(day.readAll()).split(QLatin1Char('\n'))
-                        : QStringList();
+            lines = recordLines(state.path());
             return !lines.filter(QStringLiteral(" hata ") + failure).isEmpty();
         },
         20000);
@@ -190,7 +200,7 @@ void TestCommandLineProcess::runsInTheSchoolFolder() {
             .hasMatch(),
         qPrintable(lines.first()));
     QCOMPARE(lines.filter(QStringLiteral(" hata ") + failure).size(), 1);
-    QCOMPARE(folder.entryList(QDir::Files),
+    QCOMPARE(QDir(state.filePath(QStringLiteral("tavren"))).entryList(QDir::Files),
              QStringList{lines.first().left(10) + QStringLiteral(".log")});
 }
 
@@ -224,6 +234,50 @@ void TestCommandLineProcess::unwritableRecordIsReportedOnce() {
     QVERIFY2(reported, qPrintable(stdErr));
     QVERIFY(running);
     QCOMPARE(stdErr.count(QStringLiteral("Cannot create file")), 1);
+}
+
+void TestCommandLineProcess::signalEndsTheRunWithItsEndLine_data() {
+    QTest::addColumn<int>("signalNumber");
+    QTest::addColumn<bool>("complete");
+    QTest::newRow("SIGTERM, window running") << int(SIGTERM) << true;
+    QTest::newRow("SIGTERM, start-up error box open") << int(SIGTERM) << false;
+    QTest::newRow("SIGHUP") << int(SIGHUP) << true;
+    QTest::newRow("SIGINT") << int(SIGINT) << true;
+}
+
+// A stop of the user service, the end of the session or Ctrl+C ends the run as closing the
+// window does: exit status 0 and an end line in the record, also while a start-up error box is
+// open.
+void TestCommandLineProcess::signalEndsTheRunWithItsEndLine() {
+    QFETCH(int, signalNumber);
+    QFETCH(bool, complete);
+    WorkDir school;
+    QTemporaryDir state;
+    QProcess program;
+    startOnSchool(program, school, state.path(), QByteArray(), complete);
+    QString stdErr;
+    const bool started = QTest::qWaitFor(
+        [&] {
+            stdErr += QString::fromUtf8(program.readAllStandardError());
+            const QStringList lines = recordLines(state.path());
+            return (complete || stdErr.contains(QStringLiteral("tavren.error: "))) &&
+                   !lines.filter(QStringLiteral(" başlangıç ")).isEmpty();
+        },
+        20000);
+    QVERIFY2(started, qPrintable(stdErr));
+
+    ::kill(static_cast<pid_t>(program.processId()), signalNumber);
+    const bool ended = program.waitForFinished(10000);
+    if (!ended)
+        program.kill();
+    QVERIFY(ended);
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    const QStringList lines = recordLines(state.path());
+    QVERIFY2(QRegularExpression(QLatin1Char('^') + kMoment + QStringLiteral("bitiş$"))
+                 .match(lines.last())
+                 .hasMatch(),
+             qPrintable(lines.join(QLatin1Char('\n'))));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLineProcess)
