@@ -4,6 +4,7 @@
 #include "core/ErrorGuard.h"
 #include "core/TextBuffer.h"
 #include "timetable/CellStyle.h"
+#include "window/TrayKind.h"
 #include "window/WindowServices.h"
 
 #include <QWidget>
@@ -179,6 +180,9 @@ public:
 
     // Visibility: whether the desktop has a notification area to hide the window in.
     std::function<bool()> hasNotificationArea;
+    // Visibility: the kind of notification area the icon is in, which decides how it is
+    // activated.
+    TrayKind trayKind = TrayKind::X11Embed;
 
 protected:
     bool event(QEvent* event) override;
