@@ -320,7 +320,7 @@ void RecordTest::programRecordTakesLinesWhileSet() {
 }
 
 // Each failure the guard shows is one "hata" line with the text as shown, also one held back by a
-// delay (it is recorded when it comes, shown when the delay ends).
+// delay (it is recorded when it comes, shown when the delay ends) and the closing line of its box.
 void RecordTest::guardRecordsEveryFailureItShows() {
     WorkDir dir;
     FakeClock clock(kMonday);
@@ -331,11 +331,13 @@ void RecordTest::guardRecordsEveryFailureItShows() {
     ErrorGuard guard(shown);
     guard.run([] { throw AppError(u"Cannot open file \"/okul/renk1.txt\". No such file"_s); });
     {
-        const ErrorGuard::Delay delay(guard);
+        ErrorGuard::Delay delay(guard);
+        delay.setClosingLine(u"Okul klasörü değil."_s);
         clock.advanceMs(1);
         guard.report(u"List index out of bounds (-1)"_s);
         writer.flush();
         QCOMPARE(linesOf(dir.read(u"2026-12-14.log"_s)).size(), 2);
+        clock.advanceMs(1);
     }
     writer.flush();
     QCOMPARE(shown.shown.size(), 2);
@@ -343,7 +345,8 @@ void RecordTest::guardRecordsEveryFailureItShows() {
         linesOf(dir.read(u"2026-12-14.log"_s)),
         QStringList(
             {u"2026-12-14 08:20:00.004 hata Cannot open file \"/okul/renk1.txt\". No such file."_s,
-             u"2026-12-14 08:20:00.005 hata List index out of bounds (-1)"_s}));
+             u"2026-12-14 08:20:00.005 hata List index out of bounds (-1)"_s,
+             u"2026-12-14 08:20:00.006 hata Okul klasörü değil."_s}));
 }
 
 // A day reads back in the order written; lines that are no record lines are left out, a day
