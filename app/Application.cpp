@@ -80,12 +80,16 @@ int runApplication(int argc, char** argv, MessageBoxes* messages) {
     // The engine rings on a thread of its own from start-up on, and stops before the window and
     // the sound output go.
     std::unique_ptr<BellEngineThread> bells;
-    // The record of the run lives from before the bells start until after they stop.
+    // The record of the run lives from before the bells start until after they stop. The window
+    // ends the process early only when a second instance gives way to the one running.
     std::unique_ptr<RunRecord> record;
-    WindowServices services{clock, week, engine, errors, messages ? *messages : dialogs, instances,
+    WindowServices services{clock,
+                            week,
+                            engine,
+                            errors,
+                            messages ? *messages : dialogs,
+                            instances,
                             QCoreApplication::applicationFilePath(),
-                            // The window ends the process only when a second instance
-                            // gives way to the one running.
                             [&record](int status) {
                                 if (record)
                                     record->end(QStringLiteral("Tavren zaten çalışıyor"));
