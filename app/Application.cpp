@@ -1,12 +1,16 @@
 #include "app/Application.h"
 
 #include "app/CommandLine.h"
+#include "app/EndOnSignal.h"
 #include "app/LockFileInstanceGuard.h"
 #include "app/QtTranslations.h"
+#include "app/RunRecord.h"
 #include "bells/BellEngine.h"
 #include "bells/BellEngineThread.h"
 #include "bells/Week.h"
 #include "core/Clock.h"
+#include "core/Logging.h"
+#include "core/RecordFiles.h"
 #include "sound/SdlSoundOutput.h"
 #include "window/DialogErrorReporter.h"
 #include "window/MainWindow.h"
@@ -47,6 +51,7 @@ int answerWithoutWindow(int argc, char** argv) {
 } // namespace
 
 int runApplication(int argc, char** argv, MessageBoxes* messages) {
+    useDatedMessagePattern();
     const CommandLine line = parseCommandLine(argumentsOf(argc, argv));
     if (line.action != CommandLine::Action::Run)
         return answerWithoutWindow(argc, argv);
@@ -60,6 +65,7 @@ int runApplication(int argc, char** argv, MessageBoxes* messages) {
 
     QApplication app(argc, argv);
     installTurkishQtTranslations(app);
+    const EndOnSignal endOnSignal;
     // The window may be hidden in the notification area while a dialog closes; only closing
     // the main window ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -74,6 +80,9 @@ int runApplication(int argc, char** argv, MessageBoxes* messages) {
     // The engine rings on a thread of its own from start-up on, and stops before the window and
     // the sound output go.
     std::unique_ptr<BellEngineThread> bells;
+    // The record of the run lives from before the bells start until after they stop. The window
+    // ends the process early only when a second instance gives way to the one running.
+    std::unique_ptr<RunRecord> record;
     WindowServices services{clock,
                             week,
                             engine,
@@ -81,13 +90,21 @@ int runApplication(int argc, char** argv, MessageBoxes* messages) {
                             messages ? *messages : dialogs,
                             instances,
                             QCoreApplication::applicationFilePath(),
-                            [](int status) { std::exit(status); },
+                            [&record](int status) {
+                                if (record)
+                                    record->end(QStringLiteral("Tavren zaten çalışıyor"));
+                                std::exit(status);
+                            },
                             [&] {
                                 bells = std::make_unique<BellEngineThread>(engine);
                             }};
 
     MainWindow form(services);
     errors.setParent(&form);
+    // A record that cannot be written is shown as any other failure, once; the bells go on.
+    record = std::make_unique<RunRecord>(clock, recordFolder(), [&form](const QString& message) {
+        QMetaObject::invokeMethod(&form, [&form, message] { form.guard().report(message); });
+    });
     form.guard().run([&form] { form.startUp(); });
 
     if (const QScreen* screen = form.screen()) {
@@ -96,8 +113,10 @@ int runApplication(int argc, char** argv, MessageBoxes* messages) {
         form.move(frame.topLeft());
     }
     form.show();
-    QApplication::exec();
+    if (!endOnSignal.received())
+        QApplication::exec();
     bells.reset();
+    record.reset();
     return 0;
 }
 

@@ -13,19 +13,27 @@ QString description() {
     return QStringLiteral(
         "Okulun zillerini haftalık zil çizelgesine göre saniyesi saniyesine çalar.\n"
         "\n"
-        "Program her şeyi okul klasöründe tutar: zil çizelgeleri (txtler/pazartesi.txt …\n"
-        "txtler/pazar.txt), elle çalınan ziller (zil1.mp3, zil2.mp3, zil3.mp3), anonslar\n"
-        "(anonslar/), günün yazıları (yevm/1.rtf … yevm/31.rtf) ve pencere renkleri\n"
-        "(renk1.txt, renk2.txt). Okul klasörü --school ile verilir; verilmezse programın\n"
-        "başlatıldığı klasördür.\n"
+        "Program zil kaydı dışında her şeyi okul klasöründe tutar: zil çizelgeleri\n"
+        "(txtler/pazartesi.txt … txtler/pazar.txt), elle çalınan ziller (zil1.mp3, zil2.mp3,\n"
+        "zil3.mp3), anonslar (anonslar/), günün yazıları (yevm/1.rtf … yevm/31.rtf) ve pencere\n"
+        "renkleri (renk1.txt, renk2.txt). Okul klasörü --school ile verilir; verilmezse\n"
+        "programın başlatıldığı klasördür.\n"
         "\n"
-        "Zil kaydı: çalan her zil, saati ve ses dosyasının adıyla standart hata çıkışına\n"
-        "(stderr) \"tavren.bell:\" ile başlayan bir satır olarak yazılır; gösterilen her hata\n"
-        "\"tavren.error:\" ile başlayan bir satırdır. systemd kullanıcı hizmeti olarak\n"
-        "çalışırken bu satırlar \"journalctl --user -u tavren\" ile okunur.\n"
+        "Zil kaydı: çalan her zil, el zili, anons ve \"Durdur\", gösterilen her hata, her\n"
+        "başlangıç ve bitiş tarih ve saatiyle günlük bir dosyaya yazılır:\n"
+        "$XDG_STATE_HOME/tavren/YYYY-AA-GG.log; XDG_STATE_HOME tanımlı değilse (ya da mutlak\n"
+        "bir yol değilse) ~/.local/state/tavren/YYYY-AA-GG.log. 400 günden eski dosyalar\n"
+        "başlangıçta silinir. Kayıt, pencerede Ctrl+K ile ya da bildirim alanı menüsündeki\n"
+        "\"Zil Kaydı…\" ile görülür.\n"
         "\n"
-        "Çıkış durumu: 0 program kapatıldı ya da zaten çalışıyordu; 2 komut satırı ya da\n"
-        "okul klasörü geçersiz (pencere açılmadı).");
+        "Ziller ve hatalar standart hata çıkışına (stderr) da tarihli birer satır olarak\n"
+        "yazılır: ziller \"tavren.bell:\", hatalar \"tavren.error:\" ile başlar. systemd "
+        "kullanıcı\n"
+        "hizmeti olarak çalışırken bu satırlar \"journalctl --user -u tavren\" ile okunur.\n"
+        "\n"
+        "Çıkış durumu: 0 program kapatıldı, SIGTERM, SIGHUP ya da SIGINT ile sonlandırıldı\n"
+        "ya da zaten çalışıyordu; 2 komut satırı ya da okul klasörü geçersiz (pencere\n"
+        "açılmadı).");
 }
 
 CommandLine failure(const QString& message) {

@@ -72,6 +72,11 @@ void BellEngine::stopSound() {
     m_sound.stopPlayback();
 }
 
+void BellEngine::stopByHand() {
+    m_sound.stopPlayback();
+    logStop(m_clock.now().time());
+}
+
 void BellEngine::reportingFailure(const std::function<void()>& step) {
     try {
         step();

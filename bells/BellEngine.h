@@ -40,8 +40,10 @@ public:
     void ringByHand(const QString& soundName);
     // An announcement from the announcement folder.
     void announce(const QString& path);
-    // "Durdur": the sound stops.
+    // The sound stops, as before an announcement.
     void stopSound();
+    // "Durdur": the sound stops, and the bell log and the record say so.
+    void stopByHand();
 
     const Week& bellTimes() const { return m_bellTimes; }
     const SecondTimer& secondTimer() const { return m_timer; }

@@ -1,6 +1,7 @@
 #include "bells/BellLog.h"
 
 #include "core/Logging.h"
+#include "core/RecordWriter.h"
 #include "core/TimeText.h"
 
 namespace tavren {
@@ -23,6 +24,24 @@ QString cellName(const QString& dayName, int row, int column) {
            bellName(column);
 }
 
+// The bell in the record's words.
+QString recordBellName(int column) {
+    switch (column) {
+    case 0:
+        return QStringLiteral("giriş");
+    case 1:
+        return QStringLiteral("öğretmen");
+    default:
+        return QStringLiteral("çıkış");
+    }
+}
+
+// The cell in the record's words: "Pazartesi 1. ders giriş".
+QString cellRecordName(const QString& dayName, int row, int column) {
+    return QStringLiteral("%1 %2. ders %3")
+        .arg(dayName, QString::number(row + 1), recordBellName(column));
+}
+
 QString quoted(const QString& soundName) {
     return QLatin1Char('"') + soundName + QLatin1Char('"');
 }
@@ -33,23 +52,36 @@ void logScheduledBell(const QTime& time, const QString& dayName, int row, int co
                       const QString& soundName) {
     qCInfo(lcBell).noquote() << timeText(time) << "scheduled bell" << cellName(dayName, row, column)
                              << quoted(soundName);
+    addToRecord(RecordKind::Bell, cellRecordName(dayName, row, column) + u' ' + soundName);
 }
 
 void logMissedBell(const QTime& time, const QString& dayName, int row, int column,
                    const std::optional<QString>& soundName, qint64 jumpSeconds) {
     QString bell = cellName(dayName, row, column);
-    if (soundName)
+    QString recorded = timeText(time) + u' ' + cellRecordName(dayName, row, column);
+    if (soundName) {
         bell += QLatin1Char(' ') + quoted(*soundName);
+        recorded += u' ' + *soundName;
+    }
     qCInfo(lcBell).noquote() << timeText(time) << "missed bell" << bell
                              << QStringLiteral("(clock jumped %1 s)").arg(jumpSeconds);
+    addToRecord(RecordKind::MissedBell,
+                recorded + QStringLiteral(" (saat %1 sn atladı)").arg(jumpSeconds));
 }
 
 void logManualBell(const QTime& time, const QString& soundName) {
     qCInfo(lcBell).noquote() << timeText(time) << "manual bell" << soundName;
+    addToRecord(RecordKind::ManualBell, soundName);
 }
 
 void logAnnouncement(const QTime& time, const QString& soundName) {
     qCInfo(lcBell).noquote() << timeText(time) << "announcement" << soundName;
+    addToRecord(RecordKind::Announcement, soundName);
+}
+
+void logStop(const QTime& time) {
+    qCInfo(lcBell).noquote() << timeText(time) << "stop";
+    addToRecord(RecordKind::Stop);
 }
 
 } // namespace tavren

@@ -3,6 +3,7 @@
 #include "core/AppError.h"
 #include "core/ErrorReporter.h"
 #include "core/Logging.h"
+#include "core/RecordWriter.h"
 
 #include <utility>
 
@@ -10,10 +11,12 @@ namespace tavren {
 
 namespace {
 
-// Every text the user is shown is also written to the log, as one line.
+// Every text the user is shown is also written to the log and to the program's record, as one
+// line.
 void logLine(QString text) noexcept {
     text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
     qCWarning(lcError).noquote() << text;
+    addToRecord(RecordKind::Failure, text);
 }
 
 } // namespace

@@ -16,9 +16,10 @@ class ErrorReporter;
 QString withFullStop(const QString& message);
 
 // The one place where failures are caught. Every event handler runs inside it: a failure ends
-// the handler at the failing step, is logged as one line to `tavren.error` and is shown through
-// the reporter; the program then carries on. At most one error box is open: a failure that
-// comes while it is open (the box runs the event loop, and the timers tick on) is added to it.
+// the handler at the failing step, is logged as one line to `tavren.error` and to the program's
+// record (a "hata" line), and is shown through the reporter; the program then carries on. At
+// most one error box is open: a failure that comes while it is open (the box runs the event
+// loop, and the timers tick on) is added to it.
 class ErrorGuard {
 public:
     explicit ErrorGuard(ErrorReporter& reporter)

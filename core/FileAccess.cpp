@@ -41,7 +41,7 @@ private:
 QString notRegularFileMessage(const QString& path, mode_t mode) {
     if (S_ISDIR(mode))
         return cannotOpenMessage(path, EISDIR);
-    return cannotOpenMessage(path, QStringLiteral("Not a regular file"));
+    return cannotOpenMessage(path, notRegularFileReason());
 }
 
 } // namespace
@@ -59,15 +59,25 @@ QString cannotOpenMessage(const QString& path, const QString& reason) {
 }
 
 QString cannotCreateMessage(const QString& path, int errorNumber) {
-    return QStringLiteral("Cannot create file \"%1\". %2")
-        .arg(fullPath(path), systemReason(errorNumber));
+    return cannotCreateMessage(path, systemReason(errorNumber));
+}
+
+QString cannotCreateMessage(const QString& path, const QString& reason) {
+    return QStringLiteral("Cannot create file \"%1\". %2").arg(fullPath(path), reason);
+}
+
+QString notRegularFileReason() {
+    return QStringLiteral("Not a regular file");
 }
 
 QByteArray readWholeFile(const QString& path) {
     return readFileStart(path, std::numeric_limits<qsizetype>::max());
 }
 
-QByteArray readFileStart(const QString& path, qsizetype limit) {
+namespace {
+
+// Reads at most `limit` bytes of a regular file: its first ones, or with `fromEnd` its last.
+QByteArray readRegularFile(const QString& path, qsizetype limit, bool fromEnd) {
     const QByteArray native = QFile::encodeName(path);
     // Opened without waiting, so that a named pipe without a writer cannot hold the program;
     // only a regular file is read, and it is read with waiting as usual.
@@ -81,6 +91,8 @@ QByteArray readFileStart(const QString& path, qsizetype limit) {
         throw AppError(notRegularFileMessage(path, info.st_mode));
     const int flags = ::fcntl(fd.get(), F_GETFL);
     if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0)
+        throw AppError(cannotOpenMessage(path, errno));
+    if (fromEnd && info.st_size > limit && ::lseek(fd.get(), info.st_size - limit, SEEK_SET) < 0)
         throw AppError(cannotOpenMessage(path, errno));
 
     QByteArray bytes;
@@ -99,6 +111,16 @@ QByteArray readFileStart(const QString& path, qsizetype limit) {
         bytes.append(chunk, static_cast<qsizetype>(got));
     }
     return bytes;
+}
+
+} // namespace
+
+QByteArray readFileStart(const QString& path, qsizetype limit) {
+    return readRegularFile(path, limit, false);
+}
+
+QByteArray readFileEnd(const QString& path, qsizetype limit) {
+    return readRegularFile(path, limit, true);
 }
 
 void refuseSpecialFile(const QString& path) {

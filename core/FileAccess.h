@@ -14,6 +14,10 @@ QString cannotOpenMessage(const QString& path, int errorNumber);
 QString cannotOpenMessage(const QString& path, const QString& reason);
 // "Cannot create file "<full path>". <system reason>"
 QString cannotCreateMessage(const QString& path, int errorNumber);
+// "Cannot create file "<full path>". <reason>"
+QString cannotCreateMessage(const QString& path, const QString& reason);
+// The reason given for a path that names something other than a regular file.
+QString notRegularFileReason();
 
 // Reads a whole file; throws AppError with the "Cannot open file" text on failure. Only a
 // regular file is read: a folder gives the reason "Is a directory", a named pipe, a socket or a
@@ -21,6 +25,8 @@ QString cannotCreateMessage(const QString& path, int errorNumber);
 QByteArray readWholeFile(const QString& path);
 // Reads at most the first `limit` bytes of a file, as readWholeFile reads a whole one.
 QByteArray readFileStart(const QString& path, qsizetype limit);
+// Reads at most the last `limit` bytes of a file, as readWholeFile reads a whole one.
+QByteArray readFileEnd(const QString& path, qsizetype limit);
 // Throws AppError as readWholeFile does when the path names something other than a regular
 // file; a path that names nothing passes, and the open that follows reports it.
 void refuseSpecialFile(const QString& path);

@@ -8,3 +8,16 @@ Q_DECLARE_LOGGING_CATEGORY(lcError)
 Q_DECLARE_LOGGING_CATEGORY(lcBell)
 // The single-instance check: when a start cannot make its mark and runs without the check.
 Q_DECLARE_LOGGING_CATEGORY(lcInstance)
+
+namespace tavren {
+
+// The lines on standard error begin with the date and time to the millisecond, so that a journal
+// or a session log can be read on its own: "2026-12-14 08:20:00.004 tavren.bell: …".
+inline constexpr char kDatedMessagePattern[] =
+    "%{time yyyy-MM-dd HH:mm:ss.zzz} %{if-category}%{category}: %{endif}%{message}";
+
+// Makes kDatedMessagePattern the pattern of the program's messages; a pattern the user set in
+// QT_MESSAGE_PATTERN still wins, as Qt lets the environment override it.
+void useDatedMessagePattern();
+
+} // namespace tavren

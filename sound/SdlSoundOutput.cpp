@@ -3,6 +3,7 @@
 #include "core/AppError.h"
 #include "core/FileAccess.h"
 #include "core/FolderEntry.h"
+#include "core/RecordWriter.h"
 #include "sound/SoundFileName.h"
 
 #include <SDL.h>
@@ -16,6 +17,19 @@ QString mixerError() {
     if (text == nullptr || *text == '\0')
         return QStringLiteral("Unknown error code");
     return QString::fromUtf8(text);
+}
+
+// The device as the mixer opened it: SDL's audio driver, the rate and the channels.
+QString openDeviceText() {
+    int frequency = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    const char* driver = SDL_GetCurrentAudioDriver();
+    return QStringLiteral("%1, %2 Hz, %3 kanal")
+        .arg(driver != nullptr ? QString::fromUtf8(driver) : QStringLiteral("?"))
+        .arg(frequency)
+        .arg(channels);
 }
 
 } // namespace
@@ -41,6 +55,7 @@ void SdlSoundOutput::openDevice() {
         throw AppError(reason);
     }
     m_deviceOpen = true;
+    addToRecord(RecordKind::SoundDevice, openDeviceText());
 }
 
 void SdlSoundOutput::closeDevice() {

@@ -10,7 +10,8 @@ namespace tavren {
 // waiting. The audio device is opened when first needed. A device that cannot be opened makes
 // that playFile fail with SDL's text, and the next playFile tries again; a device that SDL
 // reports lost (speakers unplugged) is closed and opened afresh by the next playFile, so the
-// bells ring again once a device is back.
+// bells ring again once a device is back. Each opening of the device is added to the program's
+// record with SDL's audio driver, the rate and the channels.
 class SdlSoundOutput : public SoundOutput {
 public:
     // The mixer's buffer in sample frames at 44.1 kHz: a new sound can be heard at the earliest

@@ -30,6 +30,7 @@ struct DayInfo;
 class BellEngine;
 class ClickableLabel;
 class Panel;
+class RecordView;
 class TimetableView;
 class UpDown;
 
@@ -80,6 +81,9 @@ public:
     void quitFromTrayMenu();
     void restoreMinimised();
     void openPublisherPage();
+
+    // "Zil Kaydı…": the view of the bell record, today's first.
+    void showBellRecord();
 
     // The per-cell drawing rule of the seven grid views: today's view is coloured from the
     // latest tick's time text, and its running period's entry cell writes the countdown.
@@ -163,8 +167,12 @@ public:
     QSystemTrayIcon* trayIcon = nullptr;
     QMenu* trayMenu = nullptr;
     QAction* openAction = nullptr;
+    // "Zil Kaydı…" in the icon's menu, and its shortcut in the window.
+    QAction* recordAction = nullptr;
     QAction* quitAction = nullptr;
     QColorDialog* colourDialog = nullptr;
+    // Made when first asked for.
+    RecordView* recordView = nullptr;
 
     // Side panels: tests answer the colour dialog through this; while it is empty the dialog
     // runs modally and the user answers it.

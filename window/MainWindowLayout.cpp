@@ -302,6 +302,10 @@ void MainWindow::buildLayout() {
     trayMenu->setObjectName(QStringLiteral("trayMenu"));
     openAction = trayMenu->addAction(QStringLiteral("Programı Aç"));
     openAction->setObjectName(QStringLiteral("openAction"));
+    recordAction = trayMenu->addAction(QStringLiteral("Zil Kaydı…"));
+    recordAction->setObjectName(QStringLiteral("recordAction"));
+    recordAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    addAction(recordAction);
     quitAction = trayMenu->addAction(QStringLiteral("Çıkış"));
     quitAction->setObjectName(QStringLiteral("quitAction"));
     // Asked as the icon is made, when the toolkit makes the same choice.

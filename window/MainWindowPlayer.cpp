@@ -5,7 +5,7 @@
 namespace tavren {
 
 void MainWindow::stopSound() {
-    toEngine([](BellEngine& engine) { engine.stopSound(); });
+    toEngine([](BellEngine& engine) { engine.stopByHand(); });
 }
 
 } // namespace tavren

@@ -37,6 +37,7 @@ void MainWindow::wireEvents() {
     on(backgroundColourButton, &QToolButton::clicked, &MainWindow::chooseBackgroundColour);
     on(panelColourButton, &QToolButton::clicked, &MainWindow::choosePanelColour);
     on(openAction, &QAction::triggered, &MainWindow::openFromTrayMenu);
+    on(recordAction, &QAction::triggered, &MainWindow::showBellRecord);
     on(quitAction, &QAction::triggered, &MainWindow::quitFromTrayMenu);
     on(publisherLink, &ClickableLabel::clicked, &MainWindow::openPublisherPage);
 

@@ -76,10 +76,15 @@ void TestCommandLine::parses_data() {
         << QStringList{QStringLiteral("Tavren: Beklenmeyen bağımsız değişken: \"%1\"").arg(school),
                        QStringLiteral("--school")};
 
-    const QStringList help{
-        QStringLiteral("--school <KLASÖR>"), QStringLiteral("--help"),
-        QStringLiteral("--version"),         QStringLiteral("standart hata çıkışına"),
-        QStringLiteral("tavren.bell:"),      QStringLiteral("journalctl --user -u tavren")};
+    const QStringList help{QStringLiteral("--school <KLASÖR>"),
+                           QStringLiteral("--help"),
+                           QStringLiteral("--version"),
+                           QStringLiteral("standart hata çıkışına"),
+                           QStringLiteral("tavren.bell:"),
+                           QStringLiteral("journalctl --user -u tavren"),
+                           QStringLiteral("$XDG_STATE_HOME/tavren/YYYY-AA-GG.log"),
+                           QStringLiteral("~/.local/state/tavren/YYYY-AA-GG.log"),
+                           QStringLiteral("Zil Kaydı…")};
     QTest::newRow("--help") << args({QStringLiteral("--help")}) << Action::ShowHelp << QString()
                             << help;
     QTest::newRow("-h") << args({QStringLiteral("-h")}) << Action::ShowHelp << QString() << help;

@@ -4,10 +4,19 @@
 #include <QFile>
 #include <QLibraryInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
 
 using namespace tavren::test;
+
+namespace {
+
+// The date and time at the start of a dated line, as a pattern.
+const QString kMoment = QStringLiteral("\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3} ");
+
+} // namespace
 
 // The built program started as a user starts it.
 class TestCommandLineProcess : public QObject {
@@ -15,7 +24,24 @@ class TestCommandLineProcess : public QObject {
 private Q_SLOTS:
     void answersWithoutDisplay_data();
     void answersWithoutDisplay();
+    void runsInTheSchoolFolder_data();
     void runsInTheSchoolFolder();
+    void unwritableRecordIsReportedOnce();
+    void signalEndsTheRunWithItsEndLine_data();
+    void signalEndsTheRunWithItsEndLine();
+
+private:
+    // Starts the program on a copy of the sample school that lacks Wednesday's timetable (unless
+    // `complete`), from another folder, with its record in `stateHome`.
+    void startOnSchool(QProcess& program, const WorkDir& school, const QString& stateHome,
+                       const QByteArray& messagePattern = QByteArray(), bool complete = false);
+    // The lines of the one day's file of the record in `stateHome`; none while there is none.
+    static QStringList recordLines(const QString& stateHome);
+    // Reads standard error into `stdErr` until it holds a match of `line`.
+    static bool waitForLine(QProcess& program, QString& stdErr, const QRegularExpression& line);
+
+    QTemporaryDir m_elsewhere;
+    QTemporaryDir m_runtime;
 };
 
 void TestCommandLineProcess::answersWithoutDisplay_data() {
@@ -79,33 +105,81 @@ void TestCommandLineProcess::answersWithoutDisplay() {
         QVERIFY2((stdOut + stdErr).contains(qtPart), qPrintable(stdOut + stdErr));
 }
 
-// --school makes the folder the working folder of the run: the files it lacks are reported
-// with their paths in it, not in the folder the program was started in.
-void TestCommandLineProcess::runsInTheSchoolFolder() {
-    WorkDir school;
+void TestCommandLineProcess::startOnSchool(QProcess& program, const WorkDir& school,
+                                           const QString& stateHome,
+                                           const QByteArray& messagePattern, bool complete) {
     school.copySampleSchool();
-    school.remove(QStringLiteral("txtler/carsamba.txt"));
-    QTemporaryDir elsewhere;
-    QTemporaryDir runtime;
-    QVERIFY(elsewhere.isValid() && runtime.isValid());
+    if (!complete)
+        school.remove(QStringLiteral("txtler/carsamba.txt"));
+    QVERIFY(m_elsewhere.isValid() && m_runtime.isValid());
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    QProcess program;
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
+    env.insert(QStringLiteral("XDG_STATE_HOME"), stateHome);
+    env.remove(QStringLiteral("QT_MESSAGE_PATTERN"));
+    if (!messagePattern.isEmpty())
+        env.insert(QStringLiteral("QT_MESSAGE_PATTERN"), QString::fromUtf8(messagePattern));
     program.setProcessEnvironment(env);
-    program.setWorkingDirectory(elsewhere.path());
+    program.setWorkingDirectory(m_elsewhere.path());
     program.start(QStringLiteral(TAVREN_EXE), {QStringLiteral("--school"), school.path()});
     QVERIFY(program.waitForStarted(10000));
+}
 
-    const QString expected = QStringLiteral("tavren.error: Cannot open file \"%1\".")
-                                 .arg(school.file(QStringLiteral("txtler/carsamba.txt")));
-    QString stdErr;
-    const bool reported = QTest::qWaitFor(
+bool TestCommandLineProcess::waitForLine(QProcess& program, QString& stdErr,
+                                         const QRegularExpression& line) {
+    return QTest::qWaitFor(
         [&] {
             stdErr += QString::fromUtf8(program.readAllStandardError());
-            return stdErr.contains(expected);
+            return line.match(stdErr).hasMatch();
+        },
+        20000);
+}
+
+QStringList TestCommandLineProcess::recordLines(const QString& stateHome) {
+    const QDir folder(stateHome + QStringLiteral("/tavren"));
+    const QStringList days = folder.entryList(QDir::Files);
+    QFile day(days.size() == 1 ? folder.filePath(days.first()) : QString());
+    if (!day.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(day.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+void TestCommandLineProcess::runsInTheSchoolFolder_data() {
+    QTest::addColumn<QByteArray>("messagePattern");
+    QTest::addColumn<QString>("linePrefix");
+    QTest::newRow("dated lines") << QByteArray() << kMoment + QStringLiteral("tavren\\.error: ");
+    QTest::newRow("QT_MESSAGE_PATTERN wins")
+        << QByteArray("[%{category}] %{message}") << QStringLiteral("\\[tavren\\.error\\] ");
+}
+
+// --school makes the folder the working folder of the run: the files it lacks are reported
+// with their paths in it, not in the folder the program was started in. The report is one line
+// on standard error, dated unless the user set a pattern of their own, and a "hata" line in the
+// day's record, which begins with the version and the school folder.
+void TestCommandLineProcess::runsInTheSchoolFolder() {
+    QFETCH(QByteArray, messagePattern);
+    QFETCH(QString, linePrefix);
+    WorkDir school;
+    QTemporaryDir state;
+    QProcess program;
+    startOnSchool(program, school, state.path(), messagePattern);
+
+    const QString missing = school.file(QStringLiteral("txtler/carsamba.txt"));
+    const QString failure =
+        QStringLiteral("Cannot open file \"%1\". No such file or directory.").arg(missing);
+    const QRegularExpression expected(QLatin1Char('^') + linePrefix +
+                                          QRegularExpression::escape(failure) + QLatin1Char('$'),
+                                      QRegularExpression::MultilineOption);
+    QString stdErr;
+    const bool reported = waitForLine(program, stdErr, expected);
+    // The record's line follows on the writer's thread.
+    QStringList lines;
+    const bool recorded = QTest::qWaitFor(
+        [&] {
+            lines = recordLines(state.path());
+            return !lines.filter(QStringLiteral(" hata ") + failure).isEmpty();
         },
         20000);
     const QString workingFolder =
@@ -114,6 +188,96 @@ void TestCommandLineProcess::runsInTheSchoolFolder() {
     program.waitForFinished(10000);
     QVERIFY2(reported, qPrintable(stdErr));
     QCOMPARE(workingFolder, QDir(school.path()).canonicalPath());
+
+    QVERIFY2(recorded, qPrintable(lines.join(QLatin1Char('\n'))));
+    QVERIFY2(
+        QRegularExpression(QLatin1Char('^') + kMoment +
+                           QRegularExpression::escape(
+                               QStringLiteral("başlangıç Tavren %1, okul klasörü %2")
+                                   .arg(QStringLiteral(TAVREN_PROJECT_VERSION), school.path())) +
+                           QLatin1Char('$'))
+            .match(lines.first())
+            .hasMatch(),
+        qPrintable(lines.first()));
+    QCOMPARE(lines.filter(QStringLiteral(" hata ") + failure).size(), 1);
+    QCOMPARE(QDir(state.filePath(QStringLiteral("tavren"))).entryList(QDir::Files),
+             QStringList{lines.first().left(10) + QStringLiteral(".log")});
+}
+
+// A record that cannot be written, here because the state folder is a file, is reported once
+// like any other failure, and the program runs on.
+void TestCommandLineProcess::unwritableRecordIsReportedOnce() {
+    WorkDir school;
+    QTemporaryDir state;
+    QFile notAFolder(state.filePath(QStringLiteral("dosya")));
+    QVERIFY(notAFolder.open(QIODevice::WriteOnly));
+    notAFolder.close();
+    QProcess program;
+    startOnSchool(program, school, notAFolder.fileName());
+
+    const QRegularExpression recordFailure(
+        QStringLiteral(
+            "tavren\\.error: Cannot create file \"%1/tavren/\\d{4}-\\d\\d-\\d\\d\\.log\". "
+            "Not a directory\\.$")
+            .arg(QRegularExpression::escape(notAFolder.fileName())),
+        QRegularExpression::MultilineOption);
+    const QString timetableFailure = QStringLiteral("tavren.error: Cannot open file \"%1\".")
+                                         .arg(school.file(QStringLiteral("txtler/carsamba.txt")));
+    QString stdErr;
+    const bool reported =
+        waitForLine(program, stdErr, recordFailure) &&
+        waitForLine(program, stdErr,
+                    QRegularExpression(QRegularExpression::escape(timetableFailure)));
+    const bool running = program.state() == QProcess::Running;
+    program.kill();
+    program.waitForFinished(10000);
+    QVERIFY2(reported, qPrintable(stdErr));
+    QVERIFY(running);
+    QCOMPARE(stdErr.count(QStringLiteral("Cannot create file")), 1);
+}
+
+void TestCommandLineProcess::signalEndsTheRunWithItsEndLine_data() {
+    QTest::addColumn<int>("signalNumber");
+    QTest::addColumn<bool>("complete");
+    QTest::newRow("SIGTERM, window running") << int(SIGTERM) << true;
+    QTest::newRow("SIGTERM, start-up error box open") << int(SIGTERM) << false;
+    QTest::newRow("SIGHUP") << int(SIGHUP) << true;
+    QTest::newRow("SIGINT") << int(SIGINT) << true;
+}
+
+// A stop of the user service, the end of the session or Ctrl+C ends the run as closing the
+// window does: exit status 0 and an end line in the record, also while a start-up error box is
+// open.
+void TestCommandLineProcess::signalEndsTheRunWithItsEndLine() {
+    QFETCH(int, signalNumber);
+    QFETCH(bool, complete);
+    WorkDir school;
+    QTemporaryDir state;
+    QProcess program;
+    startOnSchool(program, school, state.path(), QByteArray(), complete);
+    QString stdErr;
+    const bool started = QTest::qWaitFor(
+        [&] {
+            stdErr += QString::fromUtf8(program.readAllStandardError());
+            const QStringList lines = recordLines(state.path());
+            return (complete || stdErr.contains(QStringLiteral("tavren.error: "))) &&
+                   !lines.filter(QStringLiteral(" başlangıç ")).isEmpty();
+        },
+        20000);
+    QVERIFY2(started, qPrintable(stdErr));
+
+    ::kill(static_cast<pid_t>(program.processId()), signalNumber);
+    const bool ended = program.waitForFinished(10000);
+    if (!ended)
+        program.kill();
+    QVERIFY(ended);
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    const QStringList lines = recordLines(state.path());
+    QVERIFY2(QRegularExpression(QLatin1Char('^') + kMoment + QStringLiteral("bitiş$"))
+                 .match(lines.last())
+                 .hasMatch(),
+             qPrintable(lines.join(QLatin1Char('\n'))));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLineProcess)

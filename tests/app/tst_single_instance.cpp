@@ -99,6 +99,8 @@ void SingleInstanceTest::startProbe(QProcess& process, const QString& runtime,
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     const QString runtimeFolder = runtime.isEmpty() ? m_runtime.path() : runtime;
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder);
+    // The probes' bell record goes to the test's folder, never to the user's.
+    env.insert(QStringLiteral("XDG_STATE_HOME"), runtimeFolder + QStringLiteral("/state"));
     if (!asUser.isEmpty()) {
         env.insert(QStringLiteral("HOME"), runtimeFolder);
         env.insert(QStringLiteral("TMPDIR"), runtimeFolder);

@@ -1,5 +1,6 @@
 #include "bells/BellEngine.h"
 #include "bells/Week.h"
+#include "core/RecordWriter.h"
 #include "support/BellLogRecorder.h"
 #include "support/FakeClock.h"
 #include "support/Fixtures.h"
@@ -36,6 +37,8 @@ private Q_SLOTS:
     void eachSecondRingsOnItsOwnDay();
     void failingBellEndsOnlyItsOwnSecond();
     void manualBellAndAnnouncementAreLoggedOrReported();
+    void everySoundOfTheEngineIsRecorded();
+    void bellsRingWhileTheRecordCannotBeWritten();
 
 private:
     void loadWeek();
@@ -122,6 +125,63 @@ void BellEngineTest::manualBellAndAnnouncementAreLoggedOrReported() {
     QCOMPARE(log.lines, QStringList{u"10:41:07 manual bell zil1.mp3"_s});
     QCOMPARE(failed.size(), 1);
     QCOMPARE(failed.at(0).at(0).toString(), u"cannot open anonslar/yok.mp3"_s);
+}
+
+// Bells, a missed bell, a manual bell, an announcement and "Durdur" each give a record line at
+// the clock's moment; a failure is left to the error guard, which records what it shows.
+void BellEngineTest::everySoundOfTheEngineIsRecorded() {
+    QStringList reports;
+    RecordWriter writer(m_clock, m_work->file(u"kayit"_s),
+                        [&reports](const QString& message) { reports.append(message); });
+    const ProgramRecord record(writer);
+    const test::BellLogRecorder quiet;
+    m_clock.set(at(kMonday, "08:19:59"));
+    m_engine->tick();
+    m_clock.set(at(kMonday, "08:20:00"));
+    m_engine->tick();
+    m_clock.set(at(kMonday, "08:25:00"));
+    m_engine->tick();
+    m_clock.set(at(kMonday, "10:41:07"));
+    m_engine->ringByHand(u"zil1.mp3"_s);
+    m_engine->announce(u"anonslar/Toplantı.mp3"_s);
+    m_sound.failing.insert(u"anonslar/yok.mp3"_s);
+    m_engine->announce(u"anonslar/yok.mp3"_s);
+    m_engine->stopByHand();
+    writer.flush();
+
+    QCOMPARE(m_work->read(u"kayit/2026-12-07.log"_s),
+             u"2026-12-07 08:20:00.005 zil Pazartesi 1. ders giriş mars.mp3\n"
+             "2026-12-07 08:25:00.005 kaçan zil 08:22:00 Pazartesi 1. ders öğretmen zil2.mp3 "
+             "(saat 300 sn atladı)\n"
+             "2026-12-07 10:41:07.005 el zili zil1.mp3\n"
+             "2026-12-07 10:41:07.005 anons anonslar/Toplantı.mp3\n"
+             "2026-12-07 10:41:07.005 durdur\n"_s.toUtf8());
+    QCOMPARE(reports, QStringList());
+}
+
+// A record that cannot be written is reported once, and every bell rings all the same.
+void BellEngineTest::bellsRingWhileTheRecordCannotBeWritten() {
+    m_work->write(u"dosya"_s, "kayıt klasörü değil\n");
+    QStringList reports;
+    RecordWriter writer(m_clock, m_work->file(u"dosya/tavren"_s),
+                        [&reports](const QString& message) { reports.append(message); });
+    const ProgramRecord record(writer);
+    const test::BellLogRecorder quiet;
+    QSignalSpy failed(m_engine.get(), &BellEngine::failed);
+    m_clock.set(at(kMonday, "08:19:59"));
+    m_engine->tick();
+    m_clock.advanceSeconds(1);
+    m_engine->tick();
+    m_clock.set(at(kMonday, "08:22:00"));
+    m_engine->tick();
+    m_engine->ringByHand(u"zil3.mp3"_s);
+    writer.flush();
+
+    QCOMPARE(m_sound.played, QStringList({u"mars.mp3"_s, u"zil2.mp3"_s, u"zil3.mp3"_s}));
+    QCOMPARE(failed.size(), 0);
+    QCOMPARE(reports,
+             QStringList{u"Cannot create file \"%1/2026-12-07.log\". Not a directory"_s.arg(
+                 m_work->file(u"dosya/tavren"_s))});
 }
 
 QTEST_GUILESS_MAIN(BellEngineTest)

@@ -1,6 +1,9 @@
 #include "core/AppError.h"
 #include "core/FileAccess.h"
+#include "core/RecordFiles.h"
+#include "core/RecordWriter.h"
 #include "sound/SdlSoundOutput.h"
+#include "support/FakeClock.h"
 #include "support/Fixtures.h"
 #include "support/PipeRelease.h"
 
@@ -162,6 +165,9 @@ void SdlSoundOutputTest::unavailableDeviceIsTriedAgain() {
 }
 
 void SdlSoundOutputTest::lostDeviceIsOpenedAgain() {
+    FakeClock clock;
+    RecordWriter writer(clock, m_work->file(QStringLiteral("kayit")), [](const QString&) {});
+    const ProgramRecord record(writer);
     // Writing to /dev/full fails at the first buffer, which SDL reports as a lost device.
     qputenv("SDL_DISKAUDIOFILE", "/dev/full");
     SdlSoundOutput sound;
@@ -171,6 +177,14 @@ void SdlSoundOutputTest::lostDeviceIsOpenedAgain() {
     const DiskOutput out(m_work->file(QStringLiteral("back.raw")));
     sound.playFile(QStringLiteral("zil1.mp3"));
     QVERIFY(out.peakOfNextStretch() > kAudible);
+
+    // Each opening of the device is in the record, with the driver, rate and channels.
+    writer.flush();
+    QStringList recorded;
+    for (const RecordEntry& entry : readRecordDay(writer.folder(), clock.now().date()))
+        recorded.append(entry.kind + QLatin1Char('|') + entry.text);
+    const QString opened = QStringLiteral("ses aygıtı|disk, 44100 Hz, 2 kanal");
+    QCOMPARE(recorded, QStringList({opened, opened}));
 }
 
 void SdlSoundOutputTest::leavesTerminationSignalsAlone() {

@@ -1,0 +1,27 @@
+#include "app/RunRecord.h"
+
+#include <QDir>
+
+namespace tavren {
+
+RunRecord::RunRecord(const Clock& clock, const QString& folder,
+                     std::function<void(const QString&)> reportFailure)
+    : m_writer(clock, folder, std::move(reportFailure))
+    , m_program(std::in_place, m_writer) {
+    m_writer.write(RecordKind::Start, QStringLiteral("Tavren " TAVREN_VERSION ", okul klasörü %1")
+                                          .arg(QDir::toNativeSeparators(QDir::currentPath())));
+}
+
+RunRecord::~RunRecord() {
+    end();
+}
+
+void RunRecord::end(const QString& why) {
+    if (!m_program)
+        return;
+    m_program.reset();
+    m_writer.write(RecordKind::End, why);
+    m_writer.flush();
+}
+
+} // namespace tavren

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QDate>
+#include <QDialog>
+#include <QString>
+
+class QDateEdit;
+class QLabel;
+class QPushButton;
+class QTreeWidget;
+
+namespace tavren {
+
+class ErrorGuard;
+
+// "Zil Kaydı": one day's bell record, read-only, newest line at the top, failures in red with
+// an error sign and bells that a jump of the clock skipped with a warning sign. A date picker
+// chooses an earlier day; "Yenile" reads the day again. Reading failures go through the guard.
+class RecordView : public QDialog {
+    Q_OBJECT
+public:
+    RecordView(QString folder, ErrorGuard& guard, QWidget* parent = nullptr);
+
+    // Shows the record of `today`, the latest day the picker offers.
+    void showToday(const QDate& today);
+    // Reads the day the picker shows.
+    void showPickedDay();
+
+    QDateEdit* dayPicker = nullptr;
+    QTreeWidget* lines = nullptr;
+    QLabel* emptyNote = nullptr;
+    QLabel* fileLabel = nullptr;
+    QPushButton* refreshButton = nullptr;
+    QPushButton* closeButton = nullptr;
+
+private:
+    const QString m_folder;
+    ErrorGuard& m_guard;
+};
+
+} // namespace tavren
