@@ -52,4 +52,11 @@ void logAnnouncement(const QTime& time, const QString& soundName) {
     qCInfo(lcBell).noquote() << timeText(time) << "announcement" << soundName;
 }
 
+void logHoliday(const QTime& time, const QTime& from, const QString& name) {
+    const QString off =
+        from.isValid() ? QStringLiteral("no scheduled bells from %1 today:").arg(timeText(from))
+                       : QStringLiteral("no scheduled bells today:");
+    qCInfo(lcBell).noquote() << timeText(time) << off << "holiday" << quoted(name);
+}
+
 } // namespace tavren

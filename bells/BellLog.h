@@ -20,5 +20,8 @@ void logMissedBell(const QTime& time, const QString& dayName, int row, int colum
 void logManualBell(const QTime& time, const QString& soundName);
 // One line to `tavren.bell` for an announcement played: the time and the sound played.
 void logAnnouncement(const QTime& time, const QString& soundName);
+// One line to `tavren.bell` when a holiday comes into force: the time, that the scheduled bells
+// are off today (from its time on, for a half day) and the holiday's name in quotes.
+void logHoliday(const QTime& time, const QTime& from, const QString& name);
 
 } // namespace tavren
