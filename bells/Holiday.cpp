@@ -5,15 +5,11 @@
 namespace tavren {
 namespace {
 
-// The year in which a holiday of every year keeps its day and month: a leap year, so that
-// 29.02 is a day that exists.
-constexpr int kAnyYear = 2000;
-
 const QString kDayMonth = QStringLiteral("dd.MM");
 const QString kDate = QStringLiteral("dd.MM.yyyy");
 
 QDate dateOf(const QString& day, const QString& month, const QString& year) {
-    return QDate(year.isEmpty() ? kAnyYear : year.toInt(), month.toInt(), day.toInt());
+    return QDate(year.isEmpty() ? kEveryYear : year.toInt(), month.toInt(), day.toInt());
 }
 
 } // namespace

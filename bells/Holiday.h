@@ -9,6 +9,10 @@
 
 namespace tavren {
 
+// The year in which a holiday of every year keeps its day and month: a leap year, so that
+// 29.02 is a day that exists.
+inline constexpr int kEveryYear = 2000;
+
 // A day or days without scheduled bells, as one line of the school's holiday list gives it:
 // every year on a day of a month, on one date, on the dates of a range (both ends included), or
 // on one date from a time of that day on (a half day).

@@ -15,6 +15,14 @@ void HolidayFile::load(const QString& path) {
     }
     TextBuffer read;
     read.loadFromFile(path);
+    // Bytes that are all ASCII are valid UTF-8 too, and names added to them are written so.
+    const bool ascii =
+        std::all_of(read.lines().begin(), read.lines().end(), [](const QString& line) {
+            return std::all_of(line.begin(), line.end(),
+                               [](QChar c) { return c.unicode() < 0x80; });
+        });
+    if (read.encoding() == TextEncoding::Ansi && ascii)
+        read.setEncoding(TextEncoding::Utf8NoMark);
     m_lines = read;
 }
 
@@ -53,8 +61,9 @@ QList<Holiday> HolidayFile::holidays() const {
     return holidays;
 }
 
-void HolidayFile::add(const Holiday& holiday) {
+int HolidayFile::add(const Holiday& holiday) {
     m_lines.append(holidayLineText(holiday));
+    return static_cast<int>(m_lines.count() - 1);
 }
 
 void HolidayFile::remove(int line) {

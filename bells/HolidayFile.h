@@ -9,8 +9,9 @@ namespace tavren {
 
 // The school's holiday list, "tatiller.txt" in the school folder, one holiday a line. It is kept
 // line by line, so that saving keeps the remarks, the blank lines, the lines that could not be
-// read and the encoding the file came in; lines end with CR LF. A list that was never saved
-// before is written in UTF-8.
+// read and the encoding the file came in (UTF-8, with or without a byte-order mark, or else
+// Windows-1254); lines end with CR LF. A list that is all ASCII, or was never saved before, is
+// written in UTF-8.
 class HolidayFile {
 public:
     static QString path() { return QStringLiteral("tatiller.txt"); }
@@ -36,8 +37,8 @@ public:
     QList<Entry> entries() const;
     QList<Holiday> holidays() const;
 
-    // A new line at the end of the list.
-    void add(const Holiday& holiday);
+    // A new line at the end of the list; gives its number, counted from 0.
+    int add(const Holiday& holiday);
     // Takes out the line that holds an entry.
     void remove(int line);
 

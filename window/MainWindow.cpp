@@ -24,6 +24,7 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
     , m_guard(m_services.errors)
     , m_dayTracker(m_services.week) {
     buildLayout();
+    buildHolidayParts();
     wireEvents();
 }
 
@@ -57,6 +58,7 @@ void MainWindow::startUp() {
     guarded([this] { loadDailyTextAtStart(); });
     loadTimetables();
     guarded([this] { fillAnnouncementList(); });
+    guarded([this] { loadHolidays(); });
 }
 
 void MainWindow::refuseSecondInstance() {

@@ -4,11 +4,14 @@
 #include "core/ErrorGuard.h"
 #include "core/TextBuffer.h"
 #include "timetable/CellStyle.h"
+#include "window/HolidaysDialog.h"
 #include "window/WindowServices.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
 
 class QAction;
 class QColorDialog;
@@ -80,6 +83,13 @@ public:
     void restoreMinimised();
     void openPublisherPage();
 
+    // Holidays: the dialog in which staff edit the list, and the saving of its list.
+    void editHolidays();
+    void saveHolidays(HolidaysDialog& dialog);
+    // The holiday in force as the window shows it, if any.
+    const std::optional<Holiday>& holidayShown() const { return m_holidayShown; }
+    HolidaysDialog* holidaysDialog() const { return m_holidaysDialog; }
+
     // The per-cell drawing rule of the seven grid views: today's view is coloured from the
     // latest tick's time text, and its running period's entry cell writes the countdown.
     void drawCell(const DayInfo& day, int row, int column, CellStyle& style);
@@ -130,6 +140,9 @@ public:
     QLabel* countdownIntro = nullptr;
     QLabel* countdownLabel = nullptr;
     QLabel* countdownOutro = nullptr;
+    // In place of the countdown while a holiday is in force: "Bugün tatil" over its name.
+    QLabel* holidayTitle = nullptr;
+    QLabel* holidayName = nullptr;
     QToolButton* backgroundColourButton = nullptr;
     QToolButton* panelColourButton = nullptr;
     Panel* manualBellTitlePanel = nullptr;
@@ -163,6 +176,8 @@ public:
     QMenu* trayMenu = nullptr;
     QAction* openAction = nullptr;
     QAction* quitAction = nullptr;
+    // "Tatil Günleri…", in the notification icon's menu and on the window's keyboard.
+    QAction* holidaysAction = nullptr;
     QColorDialog* colourDialog = nullptr;
 
     // Side panels: tests answer the colour dialog through this; while it is empty the dialog
@@ -179,6 +194,9 @@ protected:
 private:
     // Builds every control at its place (MainWindowLayout.cpp).
     void buildLayout();
+    // The holiday face of the countdown panel and the holiday list's entry
+    // (MainWindowHolidays.cpp).
+    void buildHolidayParts();
     // Connects every event to its handler through the guard (MainWindowWiring.cpp).
     void wireEvents();
     // Hands a step to the bell engine, on the engine's thread; its failures come back as
@@ -193,6 +211,12 @@ private:
     void loadDailyTextAtStart();
     void loadTimetables();
     void fillAnnouncementList();
+    void loadHolidays();
+
+    // Takes a holiday list into use: the engine rings by it, the window shows it.
+    void useHolidays(const HolidayFile& file);
+    // Shows the holiday in force, or the countdown when there is none.
+    void showHoliday(const std::optional<Holiday>& holiday);
 
     // Locks or unlocks the seven grids together: editing, and single cells or whole rows.
     void setUnlocked(bool on);
@@ -210,6 +234,10 @@ private:
     // A day's file as it is built for saving, and as it was on disk before.
     TextBuffer m_timetableFile;
     TextBuffer m_fileOnDisk;
+
+    QList<Holiday> m_holidays;
+    std::optional<Holiday> m_holidayShown;
+    QPointer<HolidaysDialog> m_holidaysDialog;
 
     // Visibility: shows the window in its state, in front of the others unless minimised.
     void showInFront();

@@ -38,6 +38,7 @@ void MainWindow::wireEvents() {
     on(panelColourButton, &QToolButton::clicked, &MainWindow::choosePanelColour);
     on(openAction, &QAction::triggered, &MainWindow::openFromTrayMenu);
     on(quitAction, &QAction::triggered, &MainWindow::quitFromTrayMenu);
+    on(holidaysAction, &QAction::triggered, &MainWindow::editHolidays);
     on(publisherLink, &ClickableLabel::clicked, &MainWindow::openPublisherPage);
 
     connect(trayIcon, &QSystemTrayIcon::activated, this,

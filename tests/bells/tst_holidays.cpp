@@ -43,6 +43,7 @@ private Q_SLOTS:
     void fileKeepsEncodingRemarksAndUnreadLines();
     void unreadableLinesNameFileNumberAndLine();
     void missingFileIsAnEmptyList();
+    void asciiListTakesNamesInUtf8();
     void failedSaveKeepsTheFile();
     void entriesAreListedInDateOrder();
 };
@@ -221,6 +222,17 @@ void HolidaysTest::missingFileIsAnEmptyList() {
     file.add(everyYear(10, 29, u"Cumhuriyet Bayramı"_s));
     file.save(HolidayFile::path());
     QCOMPARE(dir.read(u"tatiller.txt"_s), QByteArray("29.10 Cumhuriyet Bayram\xc4\xb1\r\n"));
+}
+
+void HolidaysTest::asciiListTakesNamesInUtf8() {
+    test::WorkDir dir;
+    dir.write(u"tatiller.txt"_s, "23.04 Bayram\n");
+    HolidayFile file;
+    file.load(HolidayFile::path());
+    file.add(everyYear(1, 1, u"Yılbaşı"_s));
+    file.save(HolidayFile::path());
+    QCOMPARE(dir.read(u"tatiller.txt"_s),
+             QByteArray("23.04 Bayram\r\n01.01 Y\xc4\xb1lba\xc5\x9f\xc4\xb1\r\n"));
 }
 
 void HolidaysTest::failedSaveKeepsTheFile() {

@@ -133,11 +133,12 @@ void WindowVisibilityTest::notificationIconFromTheStart() {
     QCOMPARE(icon->toolTip(), applicationTitle());
     QCOMPARE(icon->contextMenu(), form().trayMenu);
     const QList<QAction*> items = form().trayMenu->actions();
-    QCOMPARE(items.size(), 2);
+    QCOMPARE(items.size(), 3);
     QCOMPARE(items[0], form().openAction);
     QCOMPARE(items[0]->text(), QStringLiteral("Programı Aç"));
-    QCOMPARE(items[1], form().quitAction);
-    QCOMPARE(items[1]->text(), QStringLiteral("Çıkış"));
+    QCOMPARE(items[1], form().holidaysAction);
+    QCOMPARE(items[2], form().quitAction);
+    QCOMPARE(items[2]->text(), QStringLiteral("Çıkış"));
 }
 
 void WindowVisibilityTest::gizleHidesAndTheIconBringsItBackInItsState_data() {
