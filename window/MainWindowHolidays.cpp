@@ -14,9 +14,9 @@
 namespace tavren {
 
 void MainWindow::buildHolidayParts() {
-    // The holiday face of the countdown panel, hidden until a holiday is in force: the title in
-    // the colour and font of the countdown's words, the name in those of its time, over the
-    // panel's inner width.
+    // The holiday face of the countdown panel, hidden until a holiday is in force: the title and
+    // the name in the colour of the countdown's words (the white of its time is hard to read on
+    // a light panel colour, and a name is longer than a time), over the panel's inner width.
     const int margin = 10;
     const int width = countdownPanel->width() - 2 * margin;
     holidayTitle = new QLabel(QStringLiteral("Bugün tatil"), countdownPanel);
@@ -27,7 +27,7 @@ void MainWindow::buildHolidayParts() {
     holidayTitle->setGeometry(margin, countdownIntro->y(), width, countdownIntro->height());
     holidayName = new QLabel(countdownPanel);
     holidayName->setObjectName(QStringLiteral("holidayName"));
-    holidayName->setPalette(countdownLabel->palette());
+    holidayName->setPalette(countdownIntro->palette());
     holidayName->setAlignment(Qt::AlignCenter);
     holidayName->setWordWrap(true);
     const int nameTop = holidayTitle->geometry().bottom() + 6;
