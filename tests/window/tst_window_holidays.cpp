@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -61,6 +62,7 @@ private Q_SLOTS:
     void countdownComesBackAfterTheHoliday();
     void unreadableLineIsReportedOnceAndTheOthersApply();
     void folderWithoutAListShowsNoHoliday();
+    void listThatCannotBeReadOpensNoDialog();
     void dialogListsAddsRemovesAndSaves();
     void failedSaveLosesNothing();
 
@@ -196,6 +198,18 @@ void WindowHolidaysTest::folderWithoutAListShowsNoHoliday() {
     QVERIFY(!form.holidayShown());
     QVERIFY(m_harness->errors.shown.isEmpty());
     QCOMPARE(m_harness->sound.played, QStringList{u"mars.mp3"_s});
+}
+
+void WindowHolidaysTest::listThatCannotBeReadOpensNoDialog() {
+    // A folder in the list's place: saving over it could lose what it holds.
+    m_work->remove(u"tatiller.txt"_s);
+    QVERIFY(QDir(m_work->path()).mkdir(u"tatiller.txt"_s));
+    MainWindow& form = startOn(at(kMonday, "08:00:00"));
+    form.holidaysAction->trigger();
+    const QString failure =
+        u"Cannot open file \"%1\". Is a directory."_s.arg(m_work->file(u"tatiller.txt"_s));
+    QCOMPARE(m_harness->errors.shown, QStringList({failure, failure}));
+    QVERIFY(!form.holidaysDialog());
 }
 
 void WindowHolidaysTest::dialogListsAddsRemovesAndSaves() {
