@@ -7,6 +7,7 @@
 namespace tavren {
 
 struct DayInfo;
+class TextBuffer;
 
 // The bell times of the seven weekdays, Monday first, one timetable model a day. The window's
 // grids show these models, so an edit in a grid is an edit of the week and rings at once.
@@ -27,5 +28,11 @@ public:
 private:
     std::array<TimetableModel, kDays> m_days;
 };
+
+// Rewrites the day files from the week's bell times, Monday to Sunday, through the two buffers of
+// saveTimetable, and stops at the first failure. A day whose file was never loaded has no bell
+// times: its file is neither made nor touched, and once the other days are saved an AppError
+// names the days left out.
+void saveWeek(const Week& week, TextBuffer& loadBuffer, TextBuffer& previousBuffer);
 
 } // namespace tavren

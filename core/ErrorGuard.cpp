@@ -8,6 +8,16 @@
 
 namespace tavren {
 
+namespace {
+
+// Every text the user is shown is also written to the log, as one line.
+void logLine(QString text) noexcept {
+    text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    qCWarning(lcError).noquote() << text;
+}
+
+} // namespace
+
 QString withFullStop(const QString& message) {
     if (!message.isEmpty() && message.back() > QLatin1Char('.'))
         return message + QLatin1Char('.');
@@ -26,32 +36,40 @@ void ErrorGuard::run(const std::function<void()>& handler) noexcept {
 
 void ErrorGuard::report(const QString& message) noexcept {
     const QString text = withFullStop(message);
-    QString oneLine = text;
-    oneLine.replace(QLatin1Char('\r'), QLatin1Char(' '))
-        .replace(QLatin1Char('\n'), QLatin1Char(' '));
-    qCWarning(lcError).noquote() << oneLine;
+    logLine(text);
     if (m_delay)
         m_delay->m_held.append(text);
     else
-        show(text);
+        show({text});
 }
 
-void ErrorGuard::show(const QString& text) noexcept {
+void ErrorGuard::show(const QStringList& texts, const QString& closingLine) noexcept {
     // A reporter that fails itself must not take the running program down with it.
     if (m_openBox) {
         try {
-            m_openBox->add(text);
+            for (const QString& text : texts)
+                m_openBox->add(text);
+            if (!closingLine.isEmpty())
+                m_openBox->setClosingLine(closingLine);
             m_reporter.updateError(m_openBox->text());
         } catch (...) {
         }
         return;
     }
-    m_openBox.emplace(text);
+    try {
+        m_openBox.emplace(texts.first());
+        for (const QString& text : texts.mid(1))
+            m_openBox->add(text);
+        m_openBox->setClosingLine(closingLine);
+    } catch (...) {
+        m_openBox.reset();
+        return;
+    }
     // What fails while the box is open is shown in it at once: the handlers that run in its
     // event loop are no steps of a delay that may still be alive below it.
     Delay* const outer = std::exchange(m_delay, nullptr);
     try {
-        m_reporter.showError(text);
+        m_reporter.showError(m_openBox->text());
     } catch (...) {
     }
     m_delay = outer;
@@ -69,8 +87,11 @@ ErrorGuard::Delay::~Delay() {
     // business of the delays around this one.
     if (m_guard.m_delay == this)
         m_guard.m_delay = m_outer;
-    for (const QString& text : m_held)
-        m_guard.show(text);
+    if (m_held.isEmpty())
+        return;
+    if (!m_closingLine.isEmpty())
+        logLine(m_closingLine);
+    m_guard.show(m_held, m_closingLine);
 }
 
 } // namespace tavren

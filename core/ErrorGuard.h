@@ -27,10 +27,11 @@ public:
     void run(const std::function<void()>& handler) noexcept;
     void report(const QString& message) noexcept;
 
-    // While a Delay lives, failures are logged at once but shown only when it ends, in the
-    // order they came: a modal error dialog must not hold up the steps that follow the failing
-    // one (the loading of the other days at start-up, the other bells of a late tick). Delays
-    // may nest, also through the event loop that a shown dialog runs.
+    // While a Delay lives, failures are logged at once but shown only when it ends, together in
+    // one box, one line each in the order they came: a modal error dialog must not hold up the
+    // steps that follow the failing one (the loading of the other days at start-up, the other
+    // bells of a late tick), nor should the user have to close one box per step. Delays may nest,
+    // also through the event loop that a shown dialog runs.
     class Delay {
     public:
         explicit Delay(ErrorGuard& guard);
@@ -38,15 +39,20 @@ public:
         Delay(const Delay&) = delete;
         Delay& operator=(const Delay&) = delete;
 
+        // A last line for the box, saying what the held failures together point to. Shown and
+        // logged only when some failure was held.
+        void setClosingLine(const QString& line) { m_closingLine = line; }
+
     private:
         friend class ErrorGuard;
         ErrorGuard& m_guard;
         Delay* m_outer;
         QStringList m_held;
+        QString m_closingLine;
     };
 
 private:
-    void show(const QString& text) noexcept;
+    void show(const QStringList& texts, const QString& closingLine = QString()) noexcept;
 
     ErrorReporter& m_reporter;
     Delay* m_delay = nullptr;

@@ -30,6 +30,8 @@ QString ErrorSummary::text() const {
     }
     if (m_unlisted > 0)
         lines.append(QStringLiteral("… ve %1 hata daha").arg(m_unlisted));
+    if (!m_closingLine.isEmpty())
+        lines.append(m_closingLine);
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -82,4 +82,15 @@ void saveTimetable(const DayInfo& day, const TimetableModel& model, TextBuffer& 
     loadBuffer.saveToFile(day.timetablePath);
 }
 
+QString notSavedDaysMessage(const QStringList& dayNames) {
+    QString names = dayNames.last();
+    if (dayNames.size() > 1)
+        names = dayNames.first(dayNames.size() - 1).join(QStringLiteral(", ")) +
+                QStringLiteral(" ve ") + names;
+    const QString timetables =
+        dayNames.size() > 1 ? QStringLiteral("zil çizelgeleri") : QStringLiteral("zil çizelgesi");
+    return QStringLiteral("%1 %2 program açılırken okunamadığı için kaydedilmedi.")
+        .arg(names, timetables);
+}
+
 } // namespace tavren

@@ -3,6 +3,7 @@
 #include "timetable/DayTable.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace tavren {
 
@@ -38,5 +39,9 @@ void loadTimetable(const DayInfo& day, TimetableModel& model, TextBuffer& loadBu
 // leaves the file as it was.
 void saveTimetable(const DayInfo& day, const TimetableModel& model, TextBuffer& loadBuffer,
                    TextBuffer& previousBuffer);
+
+// The failure a save ends with when some days were left out because their files were never
+// loaded: their names, joined as Turkish lists them ("Pazartesi, Salı ve Pazar").
+QString notSavedDaysMessage(const QStringList& dayNames);
 
 } // namespace tavren

@@ -25,6 +25,9 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
+    // Whether the day's file was ever read into it: a day never loaded has no rows.
+    bool loaded() const { return !m_rows.empty(); }
+
     void setRows(int count);
     // Throws AppError "RecordIndex out of range" for a row the model does not have.
     QString cell(int row, int column) const;

@@ -6,15 +6,19 @@
 #include "core/InstanceGuard.h"
 #include "core/TimeText.h"
 #include "timetable/DayTable.h"
+#include "timetable/SchoolFolder.h"
 #include "timetable/TimeCellCheck.h"
 #include "timetable/TimetableFile.h"
 #include "timetable/TimetableView.h"
+#include "window/ColourDialog.h"
 #include "window/MessageBoxes.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <utility>
 
 namespace tavren {
 
@@ -30,6 +34,7 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
 
 MainWindow::~MainWindow() {
     shutDown();
+    destroyColourDialog(std::exchange(colourDialog, nullptr));
 }
 
 void MainWindow::startUp() {
@@ -52,13 +57,16 @@ void MainWindow::startUp() {
     m_tickTime = timeText(m_services.clock.now().time());
 
     // Each loading step stands on its own: a missing file of one never keeps the others, and
-    // above all the bells, from loading. Failures are shown once everything has loaded, so that
-    // an error dialog nobody answers on an unattended morning does not hold the bells back.
-    const ErrorGuard::Delay loadingFailures(m_guard);
+    // above all the bells, from loading. Failures are shown once everything has loaded, in one
+    // box, so that an error dialog nobody answers on an unattended morning does not hold the
+    // bells back and a wrong folder does not greet the user with a pile of boxes.
+    ErrorGuard::Delay loadingFailures(m_guard);
     guarded([this] { loadDailyTextAtStart(); });
     loadTimetables();
     guarded([this] { fillAnnouncementList(); });
     guarded([this] { loadHolidays(); });
+    loadingFailures.setClosingLine(
+        notASchoolFolderLine(missingTimetableFiles(), QDir::currentPath()));
 }
 
 void MainWindow::refuseSecondInstance() {

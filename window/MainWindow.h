@@ -5,6 +5,7 @@
 #include "core/TextBuffer.h"
 #include "timetable/CellStyle.h"
 #include "window/HolidaysDialog.h"
+#include "window/TrayKind.h"
 #include "window/WindowServices.h"
 
 #include <QPointer>
@@ -186,6 +187,9 @@ public:
 
     // Visibility: whether the desktop has a notification area to hide the window in.
     std::function<bool()> hasNotificationArea;
+    // Visibility: the kind of notification area the icon is in, which decides how it is
+    // activated.
+    TrayKind trayKind = TrayKind::X11Embed;
 
 protected:
     bool event(QEvent* event) override;

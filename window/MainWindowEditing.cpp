@@ -1,8 +1,6 @@
 #include "window/MainWindow.h"
 
 #include "bells/Week.h"
-#include "timetable/DayTable.h"
-#include "timetable/TimetableFile.h"
 #include "timetable/TimetableView.h"
 
 namespace tavren {
@@ -15,8 +13,7 @@ void MainWindow::saveTimetables() {
     // An entry the user left by pressing this button was committed when the focus moved to it;
     // an editor that is still open here is closed without committing.
     setUnlocked(false);
-    for (const DayInfo& day : dayTable())
-        saveTimetable(day, m_services.week.day(day), m_timetableFile, m_fileOnDisk);
+    saveWeek(m_services.week, m_timetableFile, m_fileOnDisk);
 }
 
 void MainWindow::setUnlocked(bool on) {

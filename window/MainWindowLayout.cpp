@@ -297,6 +297,8 @@ void MainWindow::buildLayout() {
     openAction->setObjectName(QStringLiteral("openAction"));
     quitAction = trayMenu->addAction(QStringLiteral("Çıkış"));
     quitAction->setObjectName(QStringLiteral("quitAction"));
+    // Asked as the icon is made, when the toolkit makes the same choice.
+    trayKind = currentTrayKind();
     trayIcon = new QSystemTrayIcon(bellIcon(), this);
     trayIcon->setObjectName(QStringLiteral("trayIcon"));
     trayIcon->setToolTip(applicationTitle());

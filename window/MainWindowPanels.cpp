@@ -2,6 +2,7 @@
 #include "panels/ColourText.h"
 #include "panels/ColourValue.h"
 #include "panels/DailyText.h"
+#include "window/ColourDialog.h"
 #include "window/MainWindow.h"
 #include "window/Panel.h"
 #include "window/UpDown.h"
@@ -55,14 +56,8 @@ void storeColour(TextBuffer& memo, const QString& path, const QColor& colour) {
 // Opens the one colour dialog on the colour last chosen in it (black at first); nothing when the
 // user cancels it.
 std::optional<QColor> chooseColour(MainWindow& form) {
-    if (!form.colourDialog) {
-        form.colourDialog = new QColorDialog(Qt::black, &form);
-        form.colourDialog->setObjectName(QStringLiteral("colourDialog"));
-        // The custom-colour boxes start blank in every run: what the toolkit kept of an earlier
-        // run is not the program's to bring back.
-        for (int box = 0; box < QColorDialog::customCount(); ++box)
-            QColorDialog::setCustomColor(box, Qt::white);
-    }
+    if (!form.colourDialog)
+        form.colourDialog = makeColourDialog(&form);
     // The dialog keeps the colour last chosen in it; a cancelled visit leaves no trace.
     const QColor lastChosen = form.colourDialog->currentColor();
     const bool accepted = form.executeColorDialog ? form.executeColorDialog(*form.colourDialog)

@@ -43,7 +43,7 @@ void MainWindow::wireEvents() {
 
     connect(trayIcon, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
-                if (reason == QSystemTrayIcon::DoubleClick)
+                if (activationShowsWindow(reason, trayKind))
                     guarded([this] { showFromTray(); });
             });
 

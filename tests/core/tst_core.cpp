@@ -29,6 +29,7 @@ private Q_SLOTS:
     void fullStopRule();
     void guardShowsAndCarriesOn();
     void delayedFailuresAreShownWhenTheDelayEnds();
+    void closingLineStaysLast();
     void failuresWhileTheBoxIsOpenJoinIt();
     void openBoxText_data();
     void openBoxText();
@@ -112,10 +113,34 @@ void CoreTest::delayedFailuresAreShownWhenTheDelayEnds() {
         guard.run([] { throw AppError(QStringLiteral("second")); });
         QCOMPARE(reporter.shown.size(), 1);
     }
-    QCOMPARE(reporter.shown, (QStringList{QStringLiteral("inner."), QStringLiteral("first."),
-                                          QStringLiteral("second.")}));
+    QCOMPARE(reporter.shown,
+             (QStringList{QStringLiteral("inner."), QStringLiteral("first.\nsecond.")}));
     guard.run([] { throw AppError(QStringLiteral("after")); });
     QCOMPARE(reporter.shown.last(), QStringLiteral("after."));
+}
+
+void CoreTest::closingLineStaysLast() {
+    // The closing line of a delay ends its box, also when more failures join the box while it
+    // is open; it is logged after the failures, and never shown or logged without one.
+    RecordingErrorReporter reporter;
+    ErrorGuard guard(reporter);
+    for (const char* line : {"a.", "b.", "Sonuç", "c."})
+        QTest::ignoreMessage(QtWarningMsg, line);
+    reporter.onShow = [&](const QString&) {
+        guard.report(QStringLiteral("c"));
+    };
+    {
+        ErrorGuard::Delay nothingFailed(guard);
+        nothingFailed.setClosingLine(QStringLiteral("Hiç gösterilmez"));
+    }
+    {
+        ErrorGuard::Delay start(guard);
+        guard.report(QStringLiteral("a"));
+        guard.report(QStringLiteral("b"));
+        start.setClosingLine(QStringLiteral("Sonuç"));
+    }
+    QCOMPARE(reporter.shown, QStringList{QStringLiteral("a.\nb.\nSonuç")});
+    QCOMPARE(reporter.updated, QStringList{QStringLiteral("a.\nb.\nc.\nSonuç")});
 }
 
 void CoreTest::failuresWhileTheBoxIsOpenJoinIt() {

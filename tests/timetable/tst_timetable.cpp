@@ -4,6 +4,7 @@
 #include "support/FailingWriteCalls.h"
 #include "support/Fixtures.h"
 #include "timetable/DayTable.h"
+#include "timetable/SchoolFolder.h"
 #include "timetable/TimeCellCheck.h"
 #include "timetable/TimetableFile.h"
 #include "timetable/TimetableModel.h"
@@ -92,6 +93,10 @@ private Q_SLOTS:
     void nonTimeCells();
     void viewWithoutRows();
     void saveStopsAtTheFirstFailure();
+    void notSavedDays_data();
+    void notSavedDays();
+    void notASchoolFolder_data();
+    void notASchoolFolder();
     void modelIsSound();
     void setDataTakesOnlyTheEditRole_data();
     void setDataTakesOnlyTheEditRole();
@@ -387,6 +392,53 @@ void TimetableTest::saveStopsAtTheFirstFailure() {
         const bool rewritten = day.tabIndex < 2;
         QCOMPARE(dir.read(day.timetablePath) != original, rewritten);
     }
+}
+
+void TimetableTest::notSavedDays_data() {
+    QTest::addColumn<QStringList>("days");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("one") << QStringList{QStringLiteral("Pazartesi")}
+                         << QStringLiteral("Pazartesi zil çizelgesi program açılırken "
+                                           "okunamadığı için kaydedilmedi.");
+    QTest::newRow("two") << QStringList{QStringLiteral("Pazartesi"), QStringLiteral("Pazar")}
+                         << QStringLiteral("Pazartesi ve Pazar zil çizelgeleri program açılırken "
+                                           "okunamadığı için kaydedilmedi.");
+    QTest::newRow("three") << QStringList{QStringLiteral("Çarşamba"), QStringLiteral("Perşembe"),
+                                          QStringLiteral("Pazar")}
+                           << QStringLiteral("Çarşamba, Perşembe ve Pazar zil çizelgeleri program "
+                                             "açılırken okunamadığı için kaydedilmedi.");
+}
+
+void TimetableTest::notSavedDays() {
+    QFETCH(QStringList, days);
+    QFETCH(QString, message);
+    QCOMPARE(notSavedDaysMessage(days), message);
+}
+
+void TimetableTest::notASchoolFolder_data() {
+    QTest::addColumn<int>("missing");
+    QTest::addColumn<bool>("said");
+    QTest::newRow("all there") << 0 << false;
+    QTest::newRow("three missing") << 3 << false;
+    QTest::newRow("four missing") << 4 << true;
+    QTest::newRow("all missing") << 7 << true;
+}
+
+void TimetableTest::notASchoolFolder() {
+    // More than half of the week's files missing: the folder is named by its full path.
+    QFETCH(int, missing);
+    QFETCH(bool, said);
+    WorkDir dir;
+    const auto& days = dayTable();
+    for (const DayInfo& day : days) {
+        if (day.tabIndex >= missing)
+            dir.write(day.timetablePath, QByteArray());
+    }
+    QCOMPARE(missingTimetableFiles(), missing);
+    QCOMPARE(notASchoolFolderLine(missing, QStringLiteral("/home/okul/zil")),
+             said ? QStringLiteral("Programın başlatıldığı klasör bir okul klasörüne benzemiyor: "
+                                   "/home/okul/zil")
+                  : QString());
 }
 
 void TimetableTest::modelIsSound() {

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -29,6 +30,8 @@ class ErrorBoxTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void failuresWhileTheBoxIsOpenJoinIt();
+    void eachFailureKeepsItsLine_data();
+    void eachFailureKeepsItsLine();
 };
 
 void ErrorBoxTest::failuresWhileTheBoxIsOpenJoinIt() {
@@ -87,6 +90,39 @@ void ErrorBoxTest::failuresWhileTheBoxIsOpenJoinIt() {
     QCOMPARE(firstButtons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(joinedText, noDevice + QStringLiteral(". (12 kez)\n") + noText + QLatin1Char('.'));
     QVERIFY(openBoxes().isEmpty());
+}
+
+void ErrorBoxTest::eachFailureKeepsItsLine_data() {
+    // The offscreen screen is 800 pixels wide: the toolkit wraps a message box's text at 400.
+    QTest::addColumn<QStringList>("failures");
+    QTest::addColumn<bool>("oneLineEach");
+    const QString wide = QStringLiteral("Cannot open file \"/okul/txtler/pazartesi.txt\". "
+                                        "No such file or directory.");
+    QTest::newRow("one failure wraps as the toolkit wraps it") << QStringList{wide} << false;
+    QTest::newRow("several failures, one line each")
+        << QStringList{wide, QStringLiteral("The specified file was not found.")} << true;
+}
+
+void ErrorBoxTest::eachFailureKeepsItsLine() {
+    QFETCH(QStringList, failures);
+    QFETCH(bool, oneLineEach);
+    DialogErrorReporter reporter;
+    int textHeight = 0;
+    int lineHeight = 0;
+    QTimer::singleShot(0, [&] {
+        const QList<QMessageBox*> boxes = openBoxes();
+        if (boxes.isEmpty())
+            return;
+        const auto* label = boxes.first()->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        textHeight = label->heightForWidth(label->width());
+        lineHeight = label->fontMetrics().lineSpacing();
+        boxes.first()->button(QMessageBox::Ok)->click();
+    });
+    reporter.showError(failures.join(QLatin1Char('\n')));
+
+    QVERIFY(lineHeight > 0);
+    // Laid out at the label's width, the text takes one line per failure, or more.
+    QCOMPARE(textHeight < (failures.size() + 1) * lineHeight, oneLineEach);
 }
 
 QTEST_MAIN(ErrorBoxTest)

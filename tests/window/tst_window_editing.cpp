@@ -1,3 +1,5 @@
+#include "core/ErrorGuard.h"
+#include "core/FileAccess.h"
 #include "core/TextBuffer.h"
 #include "support/CellEditorDriver.h"
 #include "support/Fixtures.h"
@@ -5,10 +7,13 @@
 #include "timetable/DayTable.h"
 #include "timetable/TimetableView.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
+#include <cerrno>
 #include <map>
 
 using namespace tavren;
@@ -84,6 +89,8 @@ private Q_SLOTS:
     void editorStillOpenWhenLockedIsDiscarded();
     void failedSaveStopsAtThatDayAndKeepsTheEdits();
     void failedSaveJoinsTheOpenBoxAtOnce();
+    void dayNeverLoadedIsNotSaved_data();
+    void dayNeverLoadedIsNotSaved();
 };
 
 void WindowEditingTest::unlockOnlyChangesTheState() {
@@ -355,6 +362,69 @@ void WindowEditingTest::failedSaveJoinsTheOpenBoxAtOnce() {
                                                          QLatin1Char('\n') + saveFailure),
              qPrintable(seenWhenTheClickReturned.first()));
     dir.setReadOnly(wednesday, false);
+}
+
+void WindowEditingTest::dayNeverLoadedIsNotSaved_data() {
+    QTest::addColumn<QList<int>>("missingDays");
+    QTest::addColumn<int>("failingDay");
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("Monday") << QList<int>{0} << -1
+                            << QStringLiteral("Pazartesi zil çizelgesi program açılırken "
+                                              "okunamadığı için kaydedilmedi.");
+    QTest::newRow("Monday and Sunday")
+        << QList<int>{0, 6} << -1
+        << QStringLiteral("Pazartesi ve Pazar zil çizelgeleri program açılırken okunamadığı için "
+                          "kaydedilmedi.");
+    QTest::newRow("Monday, and Wednesday cannot be written")
+        << QList<int>{0} << 2 << QStringLiteral("Cannot create file");
+}
+
+void WindowEditingTest::dayNeverLoadedIsNotSaved() {
+    // A day whose file was missing at start-up has no bell times: saving makes no file of it,
+    // saves the other days and then names the days left out. A loaded day that cannot be
+    // written still stops the save there.
+    QFETCH(QList<int>, missingDays);
+    QFETCH(int, failingDay);
+    QFETCH(QString, failure);
+    WorkDir dir;
+    dir.copySampleSchool();
+    const auto before = readTimetables(dir);
+    for (int day : missingDays)
+        dir.remove(dayTable().at(static_cast<std::size_t>(day)).timetablePath);
+    WindowHarness harness(mondayAt(8, 0));
+    for (int day : missingDays)
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            qPrintable(withFullStop(cannotOpenMessage(
+                dayTable().at(static_cast<std::size_t>(day)).timetablePath, ENOENT))));
+    MainWindow& form = harness.start();
+    harness.errors.shown.clear();
+    QTest::mouseClick(form.unlockButton, Qt::LeftButton);
+    form.dayViews[1]->setCellText(0, 0, QStringLiteral("07:00:00"));
+    if (failingDay >= 0)
+        dir.setReadOnly(dayTable().at(static_cast<std::size_t>(failingDay)).timetablePath, true);
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QLatin1Char('^') + failure));
+    QTest::mouseClick(form.saveButton, Qt::LeftButton);
+
+    QCOMPARE(harness.errors.shown.size(), 1);
+    QVERIFY2(harness.errors.shown.first().startsWith(failure),
+             qPrintable(harness.errors.shown.first()));
+    QVERIFY(!form.unlocked());
+    for (const DayInfo& day : dayTable()) {
+        const auto i = static_cast<std::size_t>(day.tabIndex);
+        if (missingDays.contains(day.tabIndex)) {
+            QVERIFY2(!QFile::exists(dir.file(day.timetablePath)), qPrintable(day.dayName));
+            continue;
+        }
+        const bool saved = failingDay < 0 || day.tabIndex < failingDay;
+        const Edits edits =
+            day.tabIndex == 1 ? Edits{{{0, 0}, QStringLiteral("07:00:00")}} : Edits{};
+        QCOMPARE(dir.read(day.timetablePath),
+                 saved ? rewritten(day, before.at(i), edits) : before.at(i));
+    }
+    if (failingDay >= 0)
+        dir.setReadOnly(dayTable().at(static_cast<std::size_t>(failingDay)).timetablePath, false);
 }
 
 QTEST_MAIN(WindowEditingTest)

@@ -10,11 +10,16 @@
 #include "window/UpDown.h"
 
 #include <QColorDialog>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
 #include <cerrno>
+#include <memory>
 
 using namespace tavren;
 using namespace tavren::test;
@@ -81,6 +86,8 @@ struct DialogAnswer {
 class WindowPanelsTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase();
+
     void startShowsTodaysText();
     void startWithoutTodaysFile();
     void paging_data();
@@ -106,10 +113,25 @@ private Q_SLOTS:
     void chosenColourKeepsFileEncoding();
     void cancelChangesNothing();
     void dialogOpensOnLastChosenColour();
+    void colourDialogWritesNoSettings();
     void colourFileCannotBeWritten();
     void failedColourWriteKeepsTheFile_data();
     void failedColourWriteKeepsTheFile();
+
+private:
+    // The user's home and configuration folder of this test: what the toolkit would keep of
+    // the colour dialog there is looked for after the window goes.
+    QTemporaryDir m_home;
 };
+
+void WindowPanelsTest::initTestCase() {
+    QVERIFY(m_home.isValid());
+    qputenv("HOME", QFile::encodeName(m_home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.path()));
+    // Proof that the toolkit's user settings are now looked for there, and nowhere else.
+    const QSettings probe(QSettings::UserScope, QStringLiteral("QtProject"));
+    QCOMPARE(probe.fileName(), m_home.filePath(QStringLiteral("QtProject.conf")));
+}
 
 void WindowPanelsTest::startShowsTodaysText() {
     WorkDir dir;
@@ -573,6 +595,31 @@ void WindowPanelsTest::dialogOpensOnLastChosenColour() {
     QCOMPARE(answer.openedOn, (QList<QColor>{Qt::black, Qt::blue, Qt::blue, Qt::yellow}));
     QVERIFY(form.colourDialog != nullptr);
     QCOMPARE(form.findChildren<QColorDialog*>().size(), 1);
+}
+
+void WindowPanelsTest::colourDialogWritesNoSettings() {
+    // Custom colours defined in the dialog last until the program ends; nothing of the dialog
+    // is written into the user's settings, neither while it is used nor when the window goes.
+    WorkDir dir;
+    dir.copySampleSchool();
+    auto harness = std::make_unique<WindowHarness>(kSeventh);
+    MainWindow& form = harness->start();
+    activate(form);
+    form.executeColorDialog = [](QColorDialog& dialog) {
+        // What "Özel Renklere Ekle" does with the colour moved to.
+        dialog.setCurrentColor(QColor(0x12, 0x34, 0x56));
+        QColorDialog::setCustomColor(0, dialog.currentColor());
+        return true;
+    };
+
+    form.backgroundColourButton->click();
+    form.panelColourButton->click();
+    QCOMPARE(QColorDialog::customColor(0), QColor(0x12, 0x34, 0x56));
+    harness.reset();
+
+    QCOMPARE(QDir(m_home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList());
+    QCOMPARE(QColorDialog::customColor(0), QColor(0x12, 0x34, 0x56));
 }
 
 void WindowPanelsTest::colourFileCannotBeWritten() {

@@ -1,4 +1,5 @@
 #include "bells/SecondTimer.h"
+#include "core/FileAccess.h"
 #include "support/Fixtures.h"
 #include "support/WindowHarness.h"
 #include "timetable/DayTable.h"
@@ -22,6 +23,8 @@ private Q_SLOTS:
     void startsOnEachWeekday();
     void missingTimetableLeavesTheOtherDaysLoaded();
     void startUpErrorIsShownAfterEverythingLoaded();
+    void startUpFailuresShareOneBox_data();
+    void startUpFailuresShareOneBox();
     void nonTimeCellsAreReportedOnce();
     void secondInstanceIsRefused_data();
     void secondInstanceIsRefused();
@@ -107,6 +110,56 @@ void WindowStartupTest::startUpErrorIsShownAfterEverythingLoaded() {
     QCOMPARE(announcements, 4);
 }
 
+void WindowStartupTest::startUpFailuresShareOneBox_data() {
+    QTest::addColumn<bool>("sampleSchool");
+    QTest::addColumn<int>("missingDays");
+    QTest::addColumn<bool>("notASchool");
+    QTest::newRow("empty folder") << false << 7 << true;
+    QTest::newRow("four days missing") << true << 4 << true;
+    QTest::newRow("three days missing") << true << 3 << false;
+}
+
+void WindowStartupTest::startUpFailuresShareOneBox() {
+    // A wrong folder greets the user with one box: each failure on its own line as it reads
+    // alone, in the order of the steps, and each logged as its own line; a folder that lacks
+    // most of the week's files is named as no school folder, last.
+    QFETCH(bool, sampleSchool);
+    QFETCH(int, missingDays);
+    QFETCH(bool, notASchool);
+    WorkDir school;
+    QStringList failures;
+    if (sampleSchool) {
+        school.copySampleSchool();
+    } else {
+        failures.append(cannotOpenMessage(QStringLiteral("yevm/7.rtf"), ENOENT));
+    }
+    for (const DayInfo& day : dayTable()) {
+        if (day.tabIndex >= 7 - missingDays) {
+            if (sampleSchool)
+                school.remove(day.timetablePath);
+            failures.append(cannotOpenMessage(day.timetablePath, ENOENT));
+        }
+    }
+    if (!sampleSchool)
+        failures.append(QStringLiteral("The specified file was not found"));
+    QStringList lines;
+    for (const QString& failure : failures) {
+        lines.append(withFullStop(failure));
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(lines.last()));
+    }
+    if (notASchool) {
+        lines.append(
+            QStringLiteral("Programın başlatıldığı klasör bir okul klasörüne benzemiyor: ") +
+            school.path());
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(lines.last()));
+    }
+    WindowHarness harness(QDateTime(QDate(2026, 12, 7), QTime(7, 0)));
+    harness.start();
+
+    QCOMPARE(harness.errors.shown, QStringList{lines.join(QLatin1Char('\n'))});
+    QCOMPARE(harness.errors.updated, QStringList());
+}
+
 void WindowStartupTest::nonTimeCellsAreReportedOnce() {
     // A Monday whose first period lost its leading zeros and a Wednesday with a damaged fourth
     // period load as they are; start-up names each day and period once.
@@ -126,17 +179,17 @@ void WindowStartupTest::nonTimeCellsAreReportedOnce() {
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Çarşamba zil")));
     MainWindow& form = harness.start();
 
-    QCOMPARE(harness.errors.shown,
-             (QStringList{
-                 QStringLiteral("Pazartesi zil çizelgesinde saat olmayan hücre var: 1. ders."),
-                 QStringLiteral("Çarşamba zil çizelgesinde saat olmayan hücre var: 4. ders.")}));
+    QCOMPARE(
+        harness.errors.shown,
+        QStringList{QStringLiteral("Pazartesi zil çizelgesinde saat olmayan hücre var: 1. ders.\n"
+                                   "Çarşamba zil çizelgesinde saat olmayan hücre var: 4. ders.")});
     for (const DayInfo& day : dayTable())
         QCOMPARE(form.view(day)->rowCount(), 16);
     QCOMPARE(form.dayViews[0]->cellText(0, 0), QStringLiteral("8:20:00 "));
     QCOMPARE(form.dayViews[0]->cellText(1, 0), QStringLiteral("09:10:00"));
     QCOMPARE(form.announcementList->count(), 4);
     harness.tickAt(QDateTime(QDate(2026, 12, 7), QTime(8, 0, 1)));
-    QCOMPARE(harness.errors.shown.size(), 2);
+    QCOMPARE(harness.errors.shown.size(), 1);
 }
 
 void WindowStartupTest::secondInstanceIsRefused_data() {

@@ -56,6 +56,8 @@ public Q_SLOTS:
 Q_DECLARE_METATYPE(Shown)
 Q_DECLARE_METATYPE(ShowBy)
 Q_DECLARE_METATYPE(CloseBy)
+Q_DECLARE_METATYPE(TrayKind)
+Q_DECLARE_METATYPE(QSystemTrayIcon::ActivationReason)
 
 class WindowVisibilityTest : public QObject {
     Q_OBJECT
@@ -72,6 +74,8 @@ private Q_SLOTS:
     void showingAShownWindowKeepsItsState();
     void showingBringsTheWindowToTheFront();
     void singleClickOnTheIconDoesNothing();
+    void iconActivationOnEachTray_data();
+    void iconActivationOnEachTray();
     void restoreMessageRestoresAMinimisedWindow_data();
     void restoreMessageRestoresAMinimisedWindow();
     void restoreMessageDoesNothingOtherwise_data();
@@ -98,6 +102,7 @@ void WindowVisibilityTest::init() {
     form().hasNotificationArea = [] {
         return true;
     };
+    form().trayKind = TrayKind::X11Embed;
 }
 
 void WindowVisibilityTest::cleanup() {
@@ -220,6 +225,41 @@ void WindowVisibilityTest::singleClickOnTheIconDoesNothing() {
     Q_EMIT form().trayIcon->activated(QSystemTrayIcon::Trigger);
     QCoreApplication::processEvents();
     QVERIFY(form().isHidden());
+}
+
+void WindowVisibilityTest::iconActivationOnEachTray_data() {
+    // The old X11 tray reports single and double clicks; a status-notifier tray reports only
+    // its activation (Trigger), which then is the way back to the window.
+    QTest::addColumn<TrayKind>("tray");
+    QTest::addColumn<QSystemTrayIcon::ActivationReason>("reason");
+    QTest::addColumn<bool>("shows");
+    using R = QSystemTrayIcon::ActivationReason;
+    const TrayKind x11 = TrayKind::X11Embed;
+    const TrayKind notifier = TrayKind::StatusNotifier;
+    QTest::newRow("old tray, single click") << x11 << R::Trigger << false;
+    QTest::newRow("old tray, double click") << x11 << R::DoubleClick << true;
+    QTest::newRow("old tray, middle click") << x11 << R::MiddleClick << false;
+    QTest::newRow("old tray, menu") << x11 << R::Context << false;
+    QTest::newRow("status notifier, activation") << notifier << R::Trigger << true;
+    QTest::newRow("status notifier, double click") << notifier << R::DoubleClick << true;
+    QTest::newRow("status notifier, secondary activation") << notifier << R::MiddleClick << false;
+    QTest::newRow("status notifier, menu") << notifier << R::Context << false;
+    QTest::newRow("status notifier, unknown") << notifier << R::Unknown << false;
+}
+
+void WindowVisibilityTest::iconActivationOnEachTray() {
+    QFETCH(TrayKind, tray);
+    QFETCH(QSystemTrayIcon::ActivationReason, reason);
+    QFETCH(bool, shows);
+    form().trayKind = tray;
+    showIn(Shown::Maximised);
+    form().hideButton->click();
+
+    Q_EMIT form().trayIcon->activated(reason);
+    QCoreApplication::processEvents();
+    QCOMPARE(form().isVisible(), shows);
+    if (shows)
+        QCOMPARE(form().windowState(), Qt::WindowMaximized);
 }
 
 void WindowVisibilityTest::restoreMessageRestoresAMinimisedWindow_data() {
