@@ -154,7 +154,12 @@ void HolidaysDialog::followChoices() {
     fromTime->setEnabled(halfDayBox->isEnabled() && halfDayBox->isChecked());
     // A range cannot end before it starts.
     lastDate->setMinimumDate(firstDate->date());
-    addButton->setEnabled(!nameBox->text().trimmed().isEmpty());
+    // A name that the list would read back as part of the date (a time at its start) is refused
+    // rather than saved as a half day nobody entered.
+    const Holiday holiday = entered();
+    const HolidayLine readBack = readHolidayLine(holidayLineText(holiday));
+    addButton->setEnabled(!holiday.name.isEmpty() && readBack.kind == HolidayLine::Kind::Entry &&
+                          readBack.holiday == holiday);
     removeButton->setEnabled(holidayList->currentRow() >= 0);
 }
 

@@ -49,7 +49,7 @@ private:
     // Lists the holidays anew, with the one on this line chosen (none: -1).
     void showList(int chosenLine);
     // Enables what the choices allow: a range or a half day is one date, a day of every year
-    // is neither, and a holiday needs a name.
+    // is neither, and a holiday needs a name that its line reads back as its name.
     void followChoices();
     Holiday entered() const;
 

@@ -226,7 +226,10 @@ void WindowHolidaysTest::dialogListsAddsRemovesAndSaves() {
              QStringList({u"23.04 her yıl — Bayram"_s, u"28.10.2026 12:30 itibarıyla — Arife"_s,
                           u"01.01.2027 — Yılbaşı"_s}));
 
-    // A holiday needs a name before it can be added.
+    // A holiday needs a name before it can be added, and one that its line does not read back
+    // as a time of the day.
+    QVERIFY(!dialog.addButton->isEnabled());
+    dialog.nameBox->setText(u"12:30 toplantı"_s);
     QVERIFY(!dialog.addButton->isEnabled());
     dialog.firstDate->setDate(QDate(2026, 12, 14));
     dialog.rangeBox->setChecked(true);
