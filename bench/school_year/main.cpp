@@ -28,6 +28,7 @@
 #include <QFile>
 #include <cstdio>
 #include <cstring>
+#include <algorithm>
 #include <map>
 #include <set>
 
