@@ -54,6 +54,10 @@ void BellEngine::setDayTimes(int day, const TimetableModel::Rows& rows) {
     m_bellTimes.day(day).setAllRows(rows);
 }
 
+void BellEngine::setHolidays(const QList<Holiday>& holidays) {
+    m_ringer.setHolidays(holidays);
+}
+
 void BellEngine::ringByHand(const QString& soundName) {
     reportingFailure([&] {
         m_sound.playFile(soundName);

@@ -36,6 +36,8 @@ public:
     void tick();
 
     void setDayTimes(int day, const TimetableModel::Rows& rows);
+    // The school's holidays, on which no bell of the timetable rings.
+    void setHolidays(const QList<Holiday>& holidays);
     // A bell rung by hand: the standard sound of the bell.
     void ringByHand(const QString& soundName);
     // An announcement from the announcement folder.

@@ -84,4 +84,15 @@ void logStop(const QTime& time) {
     addToRecord(RecordKind::Stop);
 }
 
+void logHoliday(const QTime& time, const QTime& from, const QString& name) {
+    const QString off =
+        from.isValid() ? QStringLiteral("no scheduled bells from %1 today:").arg(timeText(from))
+                       : QStringLiteral("no scheduled bells today:");
+    qCInfo(lcBell).noquote() << timeText(time) << off << "holiday" << quoted(name);
+    const QString recorded =
+        from.isValid() ? QStringLiteral("%1 itibarıyla zil yok: %2").arg(timeText(from), name)
+                       : QStringLiteral("bugün zil yok: %1").arg(name);
+    addToRecord(RecordKind::Holiday, recorded);
+}
+
 } // namespace tavren

@@ -26,5 +26,8 @@ void logManualBell(const QTime& time, const QString& soundName);
 void logAnnouncement(const QTime& time, const QString& soundName);
 // One line to `tavren.bell` for "Durdur": the time the sound was stopped by hand.
 void logStop(const QTime& time);
+// One line to `tavren.bell` when a holiday comes into force: the time, that the scheduled bells
+// are off today (from its time on, for a half day) and the holiday's name in quotes.
+void logHoliday(const QTime& time, const QTime& from, const QString& name);
 
 } // namespace tavren

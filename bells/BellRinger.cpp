@@ -48,6 +48,29 @@ QStringList BellRinger::tick(const QDateTime& now, qint64 monotonicMs) {
     return failures;
 }
 
+void BellRinger::setHolidays(const QList<Holiday>& holidays) {
+    m_holidays = holidays;
+    m_lookedUpDate = QDate();
+}
+
+std::optional<Holiday> BellRinger::holidayAt(const QDateTime& second) {
+    if (second.date() != m_lookedUpDate) {
+        m_lookedUpDate = second.date();
+        m_holidayOfDate = holidayOn(m_holidays, m_lookedUpDate);
+    }
+    if (m_holidayOfDate && second.time() >= m_holidayOfDate->begins())
+        return m_holidayOfDate;
+    return std::nullopt;
+}
+
+void BellRinger::noteHoliday(const QDateTime& second, const Holiday& holiday) {
+    if (second.date() == m_notedDate && holiday.name == m_notedName)
+        return;
+    m_notedDate = second.date();
+    m_notedName = holiday.name;
+    logHoliday(second.time(), holiday.from, holiday.name);
+}
+
 void BellRinger::logMissedBells(const QDate& date, const MissedSpan& missed,
                                 QStringList& failures) {
     struct Cell {
@@ -61,7 +84,8 @@ void BellRinger::logMissedBells(const QDate& date, const MissedSpan& missed,
     for (int row = 0; row < times.rowCount(); ++row) {
         for (int column = 0; column < TimetableModel::kBells; ++column) {
             const QTime time = timeOfText(times.cell(row, column));
-            if (time.isValid() && missed.contains(QDateTime(date, time)))
+            const QDateTime moment(date, time);
+            if (time.isValid() && missed.contains(moment) && !holidayAt(moment))
                 cells.append({time, row, column});
         }
     }
@@ -85,6 +109,10 @@ void BellRinger::logMissedBells(const QDate& date, const MissedSpan& missed,
 }
 
 void BellRinger::ringSecond(const QDateTime& second) {
+    if (const std::optional<Holiday> holiday = holidayAt(second)) {
+        noteHoliday(second, *holiday);
+        return;
+    }
     // The day is the one the second fell on, whatever the window shows. A day whose file was
     // never loaded has no rows and rings nothing.
     const DayInfo& day = dayForDate(second.date());

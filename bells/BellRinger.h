@@ -2,6 +2,7 @@
 
 #include "bells/BellTrigger.h"
 #include "bells/BellsDue.h"
+#include "bells/Holiday.h"
 #include "core/TextBuffer.h"
 
 #include <QDateTime>
@@ -17,7 +18,8 @@ class Week;
 // bells of the weekday it fell on whose time equals its time text, and each bell plays the sound
 // name that the day's file on disk holds for it at that moment, and is written to the bell log.
 // The bells of seconds that a jump of the clock skipped too far to ring late are logged as
-// missed.
+// missed. While a holiday is in force no bell of the timetable rings and none is missed; the
+// first second of a day that finds one in force writes so to the bell log.
 class BellRinger {
 public:
     BellRinger(const Week& week, SoundOutput& sound);
@@ -28,7 +30,15 @@ public:
     // a late tick still ring; the failures come back in order.
     QStringList tick(const QDateTime& now, qint64 monotonicMs);
 
+    // The school's holidays from now on.
+    void setHolidays(const QList<Holiday>& holidays);
+
 private:
+    // The holiday in force at this whole second, if any.
+    std::optional<Holiday> holidayAt(const QDateTime& second);
+    // Writes to the bell log, once a day and holiday, that the bells are off.
+    void noteHoliday(const QDateTime& second, const Holiday& holiday);
+
     void logMissedBells(const QDate& date, const MissedSpan& missed, QStringList& failures);
     void ringSecond(const QDateTime& second);
     void ringBell(const DayInfo& day, BellCell cell, const QTime& time);
@@ -37,6 +47,13 @@ private:
     SoundOutput& m_sound;
     BellTrigger m_trigger;
     TextBuffer m_dayFile;
+    QList<Holiday> m_holidays;
+    // The holiday of the date looked up last, so that each second does not search the list.
+    QDate m_lookedUpDate;
+    std::optional<Holiday> m_holidayOfDate;
+    // The day and holiday last written to the bell log.
+    QDate m_notedDate;
+    QString m_notedName;
 };
 
 } // namespace tavren

@@ -9,11 +9,11 @@ constexpr auto kMomentFormat = "yyyy-MM-dd HH:mm:ss.zzz";
 // "yyyy-MM-dd HH:mm:ss.zzz" is this long.
 constexpr qsizetype kMomentLength = 23;
 
-const std::array<RecordKind, 9>& allKinds() {
-    static const std::array<RecordKind, 9> kinds{
-        RecordKind::Bell,         RecordKind::MissedBell,  RecordKind::ManualBell,
-        RecordKind::Announcement, RecordKind::Stop,        RecordKind::Failure,
-        RecordKind::Start,        RecordKind::SoundDevice, RecordKind::End};
+const std::array<RecordKind, 10>& allKinds() {
+    static const std::array<RecordKind, 10> kinds{
+        RecordKind::Bell, RecordKind::MissedBell, RecordKind::ManualBell, RecordKind::Announcement,
+        RecordKind::Stop, RecordKind::Failure,    RecordKind::Start,      RecordKind::SoundDevice,
+        RecordKind::End,  RecordKind::Holiday};
     return kinds;
 }
 
@@ -50,6 +50,8 @@ QString recordKindWord(RecordKind kind) {
         return QStringLiteral("ses aygıtı");
     case RecordKind::End:
         return QStringLiteral("bitiş");
+    case RecordKind::Holiday:
+        return QStringLiteral("tatil");
     }
     return QString();
 }

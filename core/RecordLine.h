@@ -17,6 +17,7 @@ enum class RecordKind {
     Start,        // "başlangıç": the program started
     SoundDevice,  // "ses aygıtı": the sound device was opened
     End,          // "bitiş": the program ended regularly
+    Holiday,      // "tatil": the scheduled bells are off today (or from a time on) for a holiday
 };
 
 // The word a line of this kind carries after its moment.

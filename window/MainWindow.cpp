@@ -28,6 +28,7 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
     , m_guard(m_services.errors)
     , m_dayTracker(m_services.week) {
     buildLayout();
+    buildHolidayParts();
     wireEvents();
 }
 
@@ -63,6 +64,7 @@ void MainWindow::startUp() {
     guarded([this] { loadDailyTextAtStart(); });
     loadTimetables();
     guarded([this] { fillAnnouncementList(); });
+    guarded([this] { loadHolidays(); });
     loadingFailures.setClosingLine(
         notASchoolFolderLine(missingTimetableFiles(), QDir::currentPath()));
 }

@@ -4,12 +4,15 @@
 #include "core/ErrorGuard.h"
 #include "core/TextBuffer.h"
 #include "timetable/CellStyle.h"
+#include "window/HolidaysDialog.h"
 #include "window/TrayKind.h"
 #include "window/WindowServices.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
 
 class QAction;
 class QColorDialog;
@@ -84,6 +87,12 @@ public:
 
     // "Zil Kaydı…": the view of the bell record, today's first.
     void showBellRecord();
+    // Holidays: the dialog in which staff edit the list, and the saving of its list.
+    void editHolidays();
+    void saveHolidays(HolidaysDialog& dialog);
+    // The holiday in force as the window shows it, if any.
+    const std::optional<Holiday>& holidayShown() const { return m_holidayShown; }
+    HolidaysDialog* holidaysDialog() const { return m_holidaysDialog; }
 
     // The per-cell drawing rule of the seven grid views: today's view is coloured from the
     // latest tick's time text, and its running period's entry cell writes the countdown.
@@ -135,6 +144,9 @@ public:
     QLabel* countdownIntro = nullptr;
     QLabel* countdownLabel = nullptr;
     QLabel* countdownOutro = nullptr;
+    // In place of the countdown while a holiday is in force: "Bugün tatil" over its name.
+    QLabel* holidayTitle = nullptr;
+    QLabel* holidayName = nullptr;
     QToolButton* backgroundColourButton = nullptr;
     QToolButton* panelColourButton = nullptr;
     Panel* manualBellTitlePanel = nullptr;
@@ -170,6 +182,8 @@ public:
     // "Zil Kaydı…" in the icon's menu, and its shortcut in the window.
     QAction* recordAction = nullptr;
     QAction* quitAction = nullptr;
+    // "Tatil Günleri…", in the notification icon's menu and on the window's keyboard.
+    QAction* holidaysAction = nullptr;
     QColorDialog* colourDialog = nullptr;
     // Made when first asked for.
     RecordView* recordView = nullptr;
@@ -193,6 +207,9 @@ private:
     void buildLayout();
     // The order in which Tab moves the focus through the controls.
     void setFocusOrder();
+    // The holiday face of the countdown panel and the holiday list's entry
+    // (MainWindowHolidays.cpp).
+    void buildHolidayParts();
     // Connects every event to its handler through the guard (MainWindowWiring.cpp).
     void wireEvents();
     // Hands a step to the bell engine, on the engine's thread; its failures come back as
@@ -207,6 +224,12 @@ private:
     void loadDailyTextAtStart();
     void loadTimetables();
     void fillAnnouncementList();
+    void loadHolidays();
+
+    // Takes a holiday list into use: the engine rings by it, the window shows it.
+    void useHolidays(const HolidayFile& file);
+    // Shows the holiday in force, or the countdown when there is none.
+    void showHoliday(const std::optional<Holiday>& holiday);
 
     // Locks or unlocks the seven grids together: editing, and single cells or whole rows.
     void setUnlocked(bool on);
@@ -224,6 +247,10 @@ private:
     // A day's file as it is built for saving, and as it was on disk before.
     TextBuffer m_timetableFile;
     TextBuffer m_fileOnDisk;
+
+    QList<Holiday> m_holidays;
+    std::optional<Holiday> m_holidayShown;
+    QPointer<HolidaysDialog> m_holidaysDialog;
 
     // Visibility: shows the window in its state, in front of the others unless minimised.
     void showInFront();

@@ -20,6 +20,7 @@ void MainWindow::onSecondTick(const QDateTime& now) {
         timeBox->setText(timeText(now.time()));
         dateBox->setText(dateText(now.date()));
     }
+    showHoliday(holidayAt(m_holidays, now));
     followToday(now.date());
 }
 
@@ -30,15 +31,16 @@ void MainWindow::followToday(const QDate& date) {
     dayBox->setText(step.today.dayName);
     if (step.dayChanged)
         dayTabs->setCurrentIndex(step.today.tabIndex);
-    countdownLabel->setVisible(true);
+    // While a holiday is in force the panel shows it instead of the countdown.
+    countdownLabel->setVisible(!m_holidayShown);
 }
 
 void MainWindow::drawCell(const DayInfo& day, int row, int column, CellStyle& style) {
-    // While unlocked nothing is coloured and the countdown stands still. The countdown is
-    // written here, while the running period's entry cell is drawn, and not at the tick: it
-    // follows today's grid, so it stops while that grid is not on screen (another tab shown,
-    // the window hidden) and goes on when it is drawn again.
-    if (m_unlocked || dayBox->text() != day.dayName)
+    // While unlocked, or on a holiday, nothing is coloured and the countdown stands still. The
+    // countdown is written here, while the running period's entry cell is drawn, and not at the
+    // tick: it follows today's grid, so it stops while that grid is not on screen (another tab
+    // shown, the window hidden) and goes on when it is drawn again.
+    if (m_unlocked || m_holidayShown || dayBox->text() != day.dayName)
         return;
     const TimetableView& grid = *view(day);
     try {

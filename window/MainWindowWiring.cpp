@@ -39,6 +39,7 @@ void MainWindow::wireEvents() {
     on(openAction, &QAction::triggered, &MainWindow::openFromTrayMenu);
     on(recordAction, &QAction::triggered, &MainWindow::showBellRecord);
     on(quitAction, &QAction::triggered, &MainWindow::quitFromTrayMenu);
+    on(holidaysAction, &QAction::triggered, &MainWindow::editHolidays);
     on(publisherLink, &ClickableLabel::clicked, &MainWindow::openPublisherPage);
 
     connect(trayIcon, &QSystemTrayIcon::activated, this,

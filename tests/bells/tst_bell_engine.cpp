@@ -1,4 +1,5 @@
 #include "bells/BellEngine.h"
+#include "bells/Holiday.h"
 #include "bells/Week.h"
 #include "core/RecordWriter.h"
 #include "support/BellLogRecorder.h"
@@ -23,6 +24,11 @@ QDateTime at(const QDate& date, const char* time) {
 
 const QDate kMonday(2026, 12, 7);
 
+Holiday holiday(const QDate& first, const QDate& last, const QString& name,
+                const QTime& from = QTime()) {
+    return {false, first, last, from, name};
+}
+
 } // namespace
 
 // The engine without any window: a shown week it follows, the fake clock, a recording sound
@@ -39,6 +45,9 @@ private Q_SLOTS:
     void manualBellAndAnnouncementAreLoggedOrReported();
     void everySoundOfTheEngineIsRecorded();
     void bellsRingWhileTheRecordCannotBeWritten();
+    void holidayRingsNoScheduledBellButManualOnes();
+    void halfDayRingsUntilItsTime();
+    void dayAfterARangeRings();
 
 private:
     void loadWeek();
@@ -182,6 +191,67 @@ void BellEngineTest::bellsRingWhileTheRecordCannotBeWritten() {
     QCOMPARE(reports,
              QStringList{u"Cannot create file \"%1/2026-12-07.log\". Not a directory"_s.arg(
                  m_work->file(u"dosya/tavren"_s))});
+}
+
+void BellEngineTest::holidayRingsNoScheduledBellButManualOnes() {
+    m_engine->setHolidays({holiday(kMonday, kMonday, u"Okul gezisi"_s)});
+    RecordWriter writer(m_clock, m_work->file(u"kayit"_s), [](const QString&) {});
+    const ProgramRecord record(writer);
+    test::BellLogRecorder log;
+    QSignalSpy failed(m_engine.get(), &BellEngine::failed);
+    // A tick at the entry bell, a pause over the teacher bell (not missed: it would not ring),
+    // then a bell by hand, an announcement and "Durdur".
+    m_clock.set(at(kMonday, "08:20:00"));
+    m_engine->tick();
+    m_clock.set(at(kMonday, "08:30:00"));
+    m_engine->tick();
+    m_engine->ringByHand(u"zil1.mp3"_s);
+    m_engine->announce(u"anonslar/Tören.mp3"_s);
+    m_engine->stopSound();
+    m_clock.set(at(kMonday, "09:00:00"));
+    m_engine->tick();
+    QCOMPARE(m_sound.calls,
+             QStringList({u"play:zil1.mp3"_s, u"play:anonslar/Tören.mp3"_s, u"stop"_s}));
+    QCOMPARE(log.lines,
+             QStringList({u"08:20:00 no scheduled bells today: holiday \"Okul gezisi\""_s,
+                          u"08:30:00 manual bell zil1.mp3"_s,
+                          u"08:30:00 announcement anonslar/Tören.mp3"_s}));
+    QCOMPARE(failed.size(), 0);
+    // The holiday's line is in the dated record too.
+    writer.flush();
+    QVERIFY(
+        m_work->read(u"kayit/2026-12-07.log"_s)
+            .startsWith(u"2026-12-07 08:20:00.005 tatil bugün zil yok: Okul gezisi\n"_s.toUtf8()));
+}
+
+void BellEngineTest::halfDayRingsUntilItsTime() {
+    m_engine->setHolidays({holiday(kMonday, kMonday, u"Arife"_s, QTime(9, 0))});
+    m_shown.day(0).setCell(1, 0, u"08:59:59"_s);
+    test::BellLogRecorder log;
+    // The teacher bell rings; a late tick over the start of the half day catches up the bell
+    // of 08:59:59 but not the exit bell of 09:00:00; later bells stay silent.
+    for (const char* time : {"08:22:00", "08:59:58", "09:00:02", "09:12:00"}) {
+        m_clock.set(at(kMonday, time));
+        m_engine->tick();
+    }
+    QCOMPARE(m_sound.played, QStringList({u"zil2.mp3"_s, u"zil1.mp3"_s}));
+    QCOMPARE(
+        log.lines,
+        QStringList({u"08:22:00 scheduled bell Pazartesi period 1 teacher \"zil2.mp3\""_s,
+                     u"08:59:59 scheduled bell Pazartesi period 2 entry \"zil1.mp3\""_s,
+                     u"09:00:00 no scheduled bells from 09:00:00 today: holiday \"Arife\""_s}));
+}
+
+void BellEngineTest::dayAfterARangeRings() {
+    // A break from Tuesday to Sunday: its Friday is silent, the Monday after it rings.
+    const QDate friday = kMonday.addDays(-3);
+    m_engine->setHolidays({holiday(kMonday.addDays(-6), kMonday.addDays(-1), u"Ara tatil"_s)});
+    for (const QDateTime& moment : {at(friday, "08:20:00"), at(kMonday.addDays(-1), "23:59:59"),
+                                    at(kMonday, "00:00:01"), at(kMonday, "08:20:00")}) {
+        m_clock.set(moment);
+        m_engine->tick();
+    }
+    QCOMPARE(m_sound.played, QStringList{u"mars.mp3"_s});
 }
 
 QTEST_GUILESS_MAIN(BellEngineTest)

@@ -87,6 +87,8 @@ void RecordTest::readsLines_data() {
        u"kaçan zil"_s, u"08:20:00 Pazartesi 1. ders giriş mars.mp3 (saat 120 sn atladı)"_s,
        RecordMark::Missed);
     ok("manual bell", u"2026-12-14 10:41:07.250 el zili zil1.mp3"_s, u"el zili"_s, u"zil1.mp3"_s);
+    ok("holiday", u"2026-10-29 00:00:01.002 tatil bugün zil yok: Cumhuriyet Bayramı"_s, u"tatil"_s,
+       u"bugün zil yok: Cumhuriyet Bayramı"_s);
     ok("announcement", u"2026-12-14 10:45:00.000 anons anonslar/Toplantı.mp3"_s, u"anons"_s,
        u"anonslar/Toplantı.mp3"_s);
     ok("stop, without text", u"2026-12-14 10:45:03.120 durdur"_s, u"durdur"_s, QString());

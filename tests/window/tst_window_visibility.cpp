@@ -138,13 +138,13 @@ void WindowVisibilityTest::notificationIconFromTheStart() {
     QCOMPARE(icon->toolTip(), applicationTitle());
     QCOMPARE(icon->contextMenu(), form().trayMenu);
     const QList<QAction*> items = form().trayMenu->actions();
-    QCOMPARE(items.size(), 3);
-    QCOMPARE(items[0], form().openAction);
-    QCOMPARE(items[0]->text(), QStringLiteral("Programı Aç"));
-    QCOMPARE(items[1], form().recordAction);
-    QCOMPARE(items[1]->text(), QStringLiteral("Zil Kaydı…"));
-    QCOMPARE(items[2], form().quitAction);
-    QCOMPARE(items[2]->text(), QStringLiteral("Çıkış"));
+    QCOMPARE(items, QList<QAction*>({form().openAction, form().recordAction, form().holidaysAction,
+                                     form().quitAction}));
+    QStringList texts;
+    for (const QAction* item : items)
+        texts.append(item->text());
+    QCOMPARE(texts, QStringList({QStringLiteral("Programı Aç"), QStringLiteral("Zil Kaydı…"),
+                                 QStringLiteral("Tatil Günleri…"), QStringLiteral("Çıkış")}));
 }
 
 void WindowVisibilityTest::gizleHidesAndTheIconBringsItBackInItsState_data() {
