@@ -7,6 +7,7 @@
 #include "support/Fixtures.h"
 #include "support/PipeRelease.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
@@ -29,12 +30,12 @@ public:
 
     qint64 size() const { return QFileInfo(m_path).size(); }
 
-    // The loudest sample written since the given size.
-    int peakSince(qint64 from) const {
+    // The loudest sample written from `from` up to `to`.
+    int peakBetween(qint64 from, qint64 to) const {
         QFile in(m_path);
         if (!in.open(QIODevice::ReadOnly) || !in.seek(from))
             return -1;
-        const QByteArray bytes = in.readAll();
+        const QByteArray bytes = in.read(to - from);
         int peak = 0;
         for (qsizetype i = 0; i + 1 < bytes.size(); i += 2) {
             const qint16 sample = static_cast<qint16>(static_cast<quint8>(bytes[i]) |
@@ -45,15 +46,32 @@ public:
     }
 
     // Waits for a stretch of output and gives its loudest sample, or -1 when the device wrote
-    // nothing. The wait before the stretch lets sound mixed before the last command leave.
+    // nothing for seconds. The first 150 ms of output let sound mixed before the last command
+    // leave; the next 200 ms are the stretch. Counted in bytes written rather than in time, so
+    // that a busy machine, on which the disk driver falls behind, measures the same stretch.
     int peakOfNextStretch() const {
-        QTest::qWait(150);
-        const qint64 from = size();
-        QTest::qWait(200);
-        return size() > from ? peakSince(from) : -1;
+        const qint64 from = grownBy(size(), bytesOf(150));
+        if (from < 0)
+            return -1;
+        const qint64 to = grownBy(from, bytesOf(200));
+        return to < 0 ? -1 : peakBetween(from, to);
     }
 
 private:
+    // The bytes of `ms` milliseconds of the device's output: 44.1 kHz, two channels, 16 bits.
+    static qint64 bytesOf(int ms) { return qint64(44100) * 2 * 2 * ms / 1000; }
+
+    // The file's size once it holds at least `bytes` more than `from`; -1 when it stops growing.
+    qint64 grownBy(qint64 from, qint64 bytes) const {
+        QDeadlineTimer deadline(10000);
+        while (size() < from + bytes) {
+            if (deadline.hasExpired())
+                return -1;
+            QTest::qWait(10);
+        }
+        return from + bytes;
+    }
+
     QString m_path;
 };
 
