@@ -13,10 +13,13 @@ namespace tavren {
 // bells ring again once a device is back.
 class SdlSoundOutput : public SoundOutput {
 public:
-    // The mixer's buffer in sample frames at 44.1 kHz: a new sound can be heard at the earliest
-    // one buffer after it starts, so the smaller the sooner, as long as playback has no gaps.
-    // bench/bell_timing takes another size as its argument, to compare them.
-    static constexpr int kBufferFrames = 2048;
+    // The mixer's buffer in sample frames at 44.1 kHz (23 ms): a new sound is handed to the
+    // device at the next buffer the mixer fills, so the smaller the sooner, as long as playback
+    // has no gaps. 1024 is the smallest that played without underruns on a PulseAudio server and
+    // without late buffers on SDL's disk driver, on a busy two-core machine; 512 underran there.
+    // bench/bell_timing takes another size as its argument, and `bell_timing FRAMES gaps` checks
+    // one for gaps.
+    static constexpr int kBufferFrames = 1024;
 
     explicit SdlSoundOutput(int bufferFrames = kBufferFrames)
         : m_bufferFrames(bufferFrames) {}

@@ -12,7 +12,9 @@
 // Then it plays a 30-second MP3 for a few seconds, idle and loaded, and looks for gaps in the
 // playback (see PlaybackGaps.h), and measures one PlayFile of that MP3.
 //
-// Usage: bell_timing [buffer frames]   (default: the program's own, SdlSoundOutput::kBufferFrames)
+// Usage: bell_timing [buffer frames] [gaps]
+//   buffer frames: the mixer's buffer (default: the program's own, SdlSoundOutput::kBufferFrames)
+//   gaps: only the gap check, idle and loaded, to choose the buffer size (a few seconds each).
 // It makes its sounds with sox in a temporary folder. Without a sound card set
 // SDL_AUDIODRIVER=dummy (the default here when it is not set) or disk (which writes to
 // SDL_DISKAUDIOFILE, here /dev/null unless set).
@@ -239,6 +241,7 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const int bufferFrames = argc > 1 ? std::atoi(argv[1]) : SdlSoundOutput::kBufferFrames;
     const double bufferMs = bufferFrames * 1000.0 / 44100;
+    const bool gapsOnly = argc > 2 && qstrcmp(argv[2], "gaps") == 0;
 
     QTemporaryDir folder;
     if (!folder.isValid() || !QDir::setCurrent(folder.path()) || !makeSounds() ||
@@ -257,6 +260,21 @@ int main(int argc, char** argv) {
               .arg(qEnvironmentVariable("SDL_AUDIODRIVER"))
               .arg(bufferFrames)
               .arg(ms(bufferMs)));
+
+    if (gapsOnly) {
+        const PlaybackGaps idle = checkGaps(probe, bufferMs);
+        const Load load;
+        const PlaybackGaps busy = checkGaps(probe, bufferMs);
+        printGaps(QStringLiteral("playback idle  :"), idle);
+        printGaps(QStringLiteral("playback loaded:"), busy);
+        print(QStringLiteral("bell_timing_gaps buffer_frames=%1 gaps=%2 loaded_gaps=%3 "
+                             "longest_interval_ms=%4 loaded_longest_interval_ms=%5")
+                  .arg(bufferFrames)
+                  .arg(idle.lateBuffers + idle.silentBuffers)
+                  .arg(busy.lateBuffers + busy.silentBuffers)
+                  .arg(ms(idle.longestIntervalMs), ms(busy.longestIntervalMs)));
+        return 0;
+    }
 
     const Side ours = runSide(Run::Ours, probe);
     const Side plain = runSide(Run::Plain, probe);
