@@ -31,6 +31,14 @@ protected:
     }
 };
 
+// Shows a widget and lets its first paint pass.
+bool shownAndPainted(QWidget& widget) {
+    widget.show();
+    const bool exposed = QTest::qWaitForWindowExposed(&widget);
+    QCoreApplication::processEvents();
+    return exposed;
+}
+
 // What a widget draws by itself, over a transparent ground.
 QImage drawnBy(QWidget* widget) {
     QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
@@ -122,9 +130,7 @@ void WindowAnimationsTest::clockPaintsOnlyWhenAHandMoves() {
     FakeClock time(QDateTime(QDate(2026, 12, 7), QTime(10, 10, 0)));
     AnalogClock clock(time);
     clock.resize(295, 206);
-    clock.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&clock));
-    QCoreApplication::processEvents();
+    QVERIFY(shownAndPainted(clock));
     PaintCounter paints(&clock);
 
     time.advanceMs(400);
@@ -160,9 +166,7 @@ void WindowAnimationsTest::clockPaintsOnlyWhereAHandMoved() {
     FakeClock time(QDateTime(QDate(2026, 12, 7), from));
     AnalogClock clock(time);
     clock.resize(295, 206);
-    clock.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&clock));
-    QCoreApplication::processEvents();
+    QVERIFY(shownAndPainted(clock));
     PaintCounter paints(&clock);
 
     time.set(QDateTime(QDate(2026, 12, 7), to));
@@ -227,9 +231,7 @@ void WindowAnimationsTest::bannerIsWhiteAndKeepsItsProportions() {
 void WindowAnimationsTest::bannerPaintsOnlyItsDrawing() {
     Banner banner;
     banner.resize(295, 85);
-    banner.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&banner));
-    QCoreApplication::processEvents();
+    QVERIFY(shownAndPainted(banner));
     PaintCounter paints(&banner);
     banner.advance();
     QCoreApplication::processEvents();
