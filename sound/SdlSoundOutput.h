@@ -15,8 +15,10 @@ class SdlSoundOutput : public SoundOutput {
 public:
     // The mixer's buffer in sample frames at 44.1 kHz (23 ms): a new sound is handed to the
     // device at the next buffer the mixer fills, so the smaller the sooner, as long as playback
-    // has no gaps. 1024 is the smallest that played without underruns on a PulseAudio server and
-    // without late buffers on SDL's disk driver, on a busy two-core machine; 512 underran there.
+    // has no gaps. 1024 is the smallest that played without underruns on a PulseAudio server
+    // (its threads real-time, as on a desktop) and without late buffers on SDL's disk driver
+    // while both cores of a two-core machine were oversubscribed several times over; 512 underran
+    // there, though 256 and 512 played cleanly beside just two busy processes.
     // bench/bell_timing takes another size as its argument, and `bell_timing FRAMES gaps` checks
     // one for gaps.
     static constexpr int kBufferFrames = 1024;
