@@ -1,6 +1,7 @@
 #include "bells/BellEngineThread.h"
 
 #include "bells/BellEngine.h"
+#include "bells/ThreadUrgency.h"
 
 namespace tavren {
 
@@ -8,8 +9,14 @@ BellEngineThread::BellEngineThread(BellEngine& engine)
     : m_engine(engine) {
     m_thread.setObjectName(QStringLiteral("bells"));
     m_engine.moveToThread(&m_thread);
-    m_thread.start(QThread::HighPriority);
-    QMetaObject::invokeMethod(&m_engine, [this] { m_engine.start(); });
+    m_thread.start();
+    QMetaObject::invokeMethod(
+        &m_engine,
+        [this] {
+            m_urgency = makeCallingThreadUrgent();
+            m_engine.start();
+        },
+        Qt::BlockingQueuedConnection);
 }
 
 BellEngineThread::~BellEngineThread() {

@@ -7,15 +7,17 @@ namespace tavren {
 
 class Clock;
 
-// A timer that ticks once per wall-clock second, a few milliseconds after the second begins.
+// A timer that ticks once per wall-clock second, just after the second begins.
 // It re-arms a precise single-shot timer for the next second at every tick, so its phase never
 // drifts and a late tick does not push the later ones back. Disabled until enabled. Under a
 // clock that is not real time it never fires by itself: tests deliver the ticks.
 class SecondTimer : public QObject {
     Q_OBJECT
 public:
-    // How long after the start of a second the tick comes.
-    static constexpr int kOffsetMs = 5;
+    // How long after the start of a second the tick comes: the wall clock may run up to half a
+    // millisecond a second slower than the timer's own clock while it is being corrected, and a
+    // tick that still falls in the old second only re-arms for the new one, 2 ms later.
+    static constexpr int kOffsetMs = 1;
 
     SecondTimer(const Clock& clock, QObject* parent = nullptr);
 

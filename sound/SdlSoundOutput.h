@@ -14,10 +14,15 @@ namespace tavren {
 // record with SDL's audio driver, the rate and the channels.
 class SdlSoundOutput : public SoundOutput {
 public:
-    // The mixer's buffer in sample frames at 44.1 kHz: a new sound can be heard at the earliest
-    // one buffer after it starts, so the smaller the sooner, as long as playback has no gaps.
-    // bench/bell_timing takes another size as its argument, to compare them.
-    static constexpr int kBufferFrames = 2048;
+    // The mixer's buffer in sample frames at 44.1 kHz (23 ms): a new sound is handed to the
+    // device at the next buffer the mixer fills, so the smaller the sooner, as long as playback
+    // has no gaps. 1024 is the smallest that played without underruns on a PulseAudio server
+    // (its threads real-time, as on a desktop) and without late buffers on SDL's disk driver
+    // while both cores of a two-core machine were oversubscribed several times over; 512 underran
+    // there, though 256 and 512 played cleanly beside just two busy processes.
+    // bench/bell_timing takes another size as its argument, and `bell_timing FRAMES gaps` checks
+    // one for gaps.
+    static constexpr int kBufferFrames = 1024;
 
     explicit SdlSoundOutput(int bufferFrames = kBufferFrames)
         : m_bufferFrames(bufferFrames) {}

@@ -24,6 +24,13 @@ void turnTo(QPainter& painter, double degrees) {
     painter.rotate(degrees);
 }
 
+// The three hands at twelve o'clock, in the drawing around its centre, back to front: their
+// bodies, and the round cap of the second hand over the centre.
+const QRectF kHourHand(-5, -58, 10, 70);
+const QRectF kMinuteHand(-3.5, -90, 7, 102);
+const QRectF kSecondHand(-1, -98, 2, 122);
+constexpr double kCapRadius = 6;
+
 } // namespace
 
 AnalogClock::AnalogClock(const Clock& clock, QWidget* parent)
@@ -46,8 +53,35 @@ void AnalogClock::look() {
     const ClockHands now = clockHands(m_clock.now().time());
     if (now == m_hands)
         return;
+    // Only the hands that moved are painted again, where they were and where they are now; the
+    // rest of the face stays as it is on screen.
+    QRegion moved;
+    const auto follow = [&](double before, double after, const QRectF& hand) {
+        if (before != after)
+            moved += handArea(before, hand) | handArea(after, hand);
+    };
+    follow(m_hands.hour, now.hour, kHourHand);
+    follow(m_hands.minute, now.minute, kMinuteHand);
+    follow(m_hands.second, now.second, kSecondHand);
     m_hands = now;
-    update();
+    update(moved);
+}
+
+QTransform AnalogClock::handTransform(double degrees) const {
+    const QRectF area = drawingRect();
+    QTransform transform;
+    transform.translate(area.left(), area.top());
+    transform.scale(area.width() / kDrawingSize, area.height() / kDrawingSize);
+    transform.translate(kCentre.x(), kCentre.y());
+    transform.rotate(degrees);
+    return transform;
+}
+
+QRect AnalogClock::handArea(double degrees, const QRectF& hand) const {
+    // The second hand's cap lies over the centre, where every hand turns; two pixels more on
+    // each side hold the smoothed edges.
+    const QRectF cap(-kCapRadius, -kCapRadius, 2 * kCapRadius, 2 * kCapRadius);
+    return handTransform(degrees).mapRect(hand.united(cap)).toAlignedRect().adjusted(-2, -2, 2, 2);
 }
 
 void AnalogClock::resizeEvent(QResizeEvent*) {
@@ -102,29 +136,19 @@ void AnalogClock::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawPixmap(0, 0, m_face);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF area = drawingRect();
-    painter.translate(area.topLeft());
-    painter.scale(area.width() / kDrawingSize, area.height() / kDrawingSize);
     painter.setPen(Qt::NoPen);
 
-    painter.save();
-    turnTo(painter, m_hands.hour);
+    painter.setTransform(handTransform(m_hands.hour));
     painter.setBrush(kNavy);
-    painter.drawRoundedRect(QRectF(-5, -58, 10, 70), 4, 4);
-    painter.restore();
+    painter.drawRoundedRect(kHourHand, 4, 4);
 
-    painter.save();
-    turnTo(painter, m_hands.minute);
-    painter.setBrush(kNavy);
-    painter.drawRoundedRect(QRectF(-3.5, -90, 7, 102), 3, 3);
-    painter.restore();
+    painter.setTransform(handTransform(m_hands.minute));
+    painter.drawRoundedRect(kMinuteHand, 3, 3);
 
-    painter.save();
-    turnTo(painter, m_hands.second);
+    painter.setTransform(handTransform(m_hands.second));
     painter.setBrush(kRed);
-    painter.drawRect(QRectF(-1, -98, 2, 122));
-    painter.drawEllipse(QPointF(0, 0), 6, 6);
-    painter.restore();
+    painter.drawRect(kSecondHand);
+    painter.drawEllipse(QPointF(0, 0), kCapRadius, kCapRadius);
 }
 
 } // namespace tavren

@@ -3,6 +3,7 @@
 #include "window/ClockHands.h"
 
 #include <QPixmap>
+#include <QTransform>
 #include <QWidget>
 
 namespace tavren {
@@ -14,7 +15,8 @@ class OnScreenTimer;
 // clock, drawn over a transparent background in a square of 250 by 250 scaled to fit the widget
 // without distortion. While it is on screen it looks at the clock a few milliseconds after every
 // second begins, when a hand may have moved, and paints
-// again only when a hand has moved; the face is drawn once per size and kept.
+// again only when a hand has moved, and only where that hand was and is; the face is drawn once
+// per size and kept.
 class AnalogClock : public QWidget {
     Q_OBJECT
 public:
@@ -39,6 +41,10 @@ protected:
 
 private:
     void drawFace();
+    // From the drawing's twelve o'clock around its centre to the widget, turned by the degrees.
+    QTransform handTransform(double degrees) const;
+    // The widget's pixels a hand covers at this turn.
+    QRect handArea(double degrees, const QRectF& hand) const;
 
     const Clock& m_clock;
     OnScreenTimer* m_timer;

@@ -86,7 +86,8 @@ void Banner::setFrame(int frame) {
     if (wrapped == m_frame)
         return;
     m_frame = wrapped;
-    update();
+    // Outside the drawing the banner is plain white in every frame.
+    update(drawingRect().toAlignedRect());
 }
 
 QRectF Banner::drawingRect() const {

@@ -7,18 +7,25 @@
 //           moment, as a naive program would;
 //   loaded: ours again, beside two busy processes (`yes > /dev/null`) that keep both cores busy.
 // For each bell it measures two moments from the start of the bell's second: when the engine
-// called PlayFile (call lateness), and when the first mixed buffer holding the new sound was
-// handed to the audio device, seen by SDL_mixer's post-mix hook (sound lateness). Afterwards it
-// measures one PlayFile of a 30-second MP3.
+// called PlayFile (call lateness), and when the first mixed buffer holding a sample of the bell's
+// sound was handed to the audio device, seen by SDL_mixer's post-mix hook (sound lateness).
+// Then it plays a 30-second MP3 for a few seconds, idle and loaded, and looks for gaps in the
+// playback (see PlaybackGaps.h), and measures one PlayFile of that MP3.
 //
-// Usage: bell_timing [buffer frames]   (default: the program's own, SdlSoundOutput::kBufferFrames)
+// Usage: bell_timing [buffer frames] [gaps]
+//   buffer frames: the mixer's buffer (default: the program's own, SdlSoundOutput::kBufferFrames)
+//   gaps: only the gap check, idle and loaded, to choose the buffer size (a few seconds each).
 // It makes its sounds with sox in a temporary folder. Without a sound card set
-// SDL_AUDIODRIVER=dummy (the default here when it is not set) or disk.
+// SDL_AUDIODRIVER=dummy (the default here when it is not set) or disk (which writes to
+// SDL_DISKAUDIOFILE, here /dev/null unless set).
 
 #include "BellLateness.h"
+#include "PlaybackGaps.h"
+#include "SoundProbe.h"
 
 #include "bells/BellEngine.h"
 #include "bells/BellEngineThread.h"
+#include "bells/ThreadUrgency.h"
 #include "bells/Week.h"
 #include "core/Clock.h"
 #include "core/TimeText.h"
@@ -34,14 +41,12 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <SDL_mixer.h>
 #include <algorithm>
 #include <array>
-#include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <mutex>
 
 using namespace tavren;
 
@@ -49,8 +54,10 @@ namespace {
 
 constexpr int kBells = 30;
 constexpr int kPlayFileRuns = 30;
+constexpr int kGapCheckMs = 5000;
+const QString kLongSound = QStringLiteral("uzun.mp3");
 
-bool makeTone(const QString& path, int seconds) {
+bool makeTone(const QString& path, double seconds) {
     const QStringList arguments = {QStringLiteral("-n"),    QStringLiteral("-r"),
                                    QStringLiteral("44100"), QStringLiteral("-c"),
                                    QStringLiteral("2"),     path,
@@ -59,14 +66,33 @@ bool makeTone(const QString& path, int seconds) {
     return QProcess::execute(QStringLiteral("sox"), arguments) == 0 && QFile::exists(path);
 }
 
-// Every day's file names zil1.mp3 for all of its bells, so any cell rings the test tone.
+// Every bell of a run has a sound of its own, a short tone that has ended long before the next
+// bell, so that the probe knows each sound's bell and its start is never hidden by the one before.
+bool makeSounds() {
+    const QString tone = QStringLiteral("tone.mp3");
+    if (!makeTone(tone, 0.3) || !makeTone(kLongSound, 30))
+        return false;
+    for (int bell = 0; bell < kBells; ++bell) {
+        if (!QFile::copy(tone, SoundProbe::bellSoundName(bell)))
+            return false;
+    }
+    return true;
+}
+
+// Every day's file names the bells' sounds: row r, column c holds the sound of bell 3r + c.
 bool writeTimetables() {
+    QByteArray periods;
+    for (int row = 0; row < TimetableModel::kPeriods; ++row) {
+        QByteArray line = "00:00:00 00:00:00 00:00:00";
+        for (int column = 0; column < TimetableModel::kBells; ++column)
+            line += ' ' + SoundProbe::bellSoundName((row * 3 + column) % kBells).toLatin1();
+        periods += line + "\r\n";
+    }
     QDir().mkpath(QStringLiteral("txtler"));
-    const QByteArray line = "00:00:00 00:00:00 00:00:00 zil1.mp3 zil1.mp3 zil1.mp3\r\n";
     for (const DayInfo& day : dayTable()) {
         QFile file(day.timetablePath);
         if (!file.open(QIODevice::WriteOnly) ||
-            file.write("heading\r\n--------\r\n" + line.repeated(16)) <= 0)
+            file.write("heading\r\n--------\r\n" + periods) <= 0)
             return false;
     }
     return true;
@@ -75,57 +101,6 @@ bool writeTimetables() {
 QDateTime wholeSecond(const QDateTime& moment) {
     return moment.addMSecs(-moment.time().msec());
 }
-
-// The sound output the engine plays through: the program's SDL output, with the moment of
-// each PlayFile and of the first buffer of its sound handed to the device.
-class ProbeSoundOutput : public SoundOutput {
-public:
-    explicit ProbeSoundOutput(SdlSoundOutput& sound)
-        : m_sound(sound) {}
-
-    void playFile(const QString& name) override {
-        const double called = BellLateness::nowMs();
-        const QDateTime second =
-            wholeSecond(QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(called)));
-        m_sound.playFile(name);
-        Mix_SetPostMix(&ProbeSoundOutput::postMix, this);
-        calls.record(second, called);
-        // From here on every mixed buffer holds the new sound.
-        m_pendingSecondMs.store(second.toMSecsSinceEpoch());
-    }
-    void stopPlayback() override { m_sound.stopPlayback(); }
-
-    void reset() {
-        m_pendingSecondMs.store(-1);
-        calls = {};
-        const std::lock_guard<std::mutex> lock(m_mutex);
-        m_sounds = {};
-    }
-    BellLateness sounds() {
-        const std::lock_guard<std::mutex> lock(m_mutex);
-        return m_sounds;
-    }
-
-    BellLateness calls; // written on the engine's thread, read once it has stopped
-
-private:
-    static void postMix(void* self, Uint8* stream, int length) {
-        static_cast<ProbeSoundOutput*>(self)->mixed(stream, length);
-    }
-    void mixed(const Uint8* stream, int length) {
-        const qint64 pending = m_pendingSecondMs.load();
-        if (pending < 0 || std::all_of(stream, stream + length, [](Uint8 b) { return b == 0; }))
-            return;
-        m_pendingSecondMs.store(-1);
-        const std::lock_guard<std::mutex> lock(m_mutex);
-        m_sounds.record(QDateTime::fromMSecsSinceEpoch(pending), BellLateness::nowMs());
-    }
-
-    SdlSoundOutput& m_sound;
-    std::atomic<qint64> m_pendingSecondMs{-1};
-    std::mutex m_mutex;
-    BellLateness m_sounds;
-};
 
 // Today's bells at the 30 seconds from `first` on.
 void scheduleBells(Week& week, const QDateTime& first) {
@@ -139,40 +114,56 @@ void scheduleBells(Week& week, const QDateTime& first) {
     week.day(dayForDate(first.date())).setAllRows(rows);
 }
 
+void runEventLoopFor(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 enum class Run { Ours, Plain };
 
 struct Side {
     BellLateness::Summary calls;
     BellLateness::Summary sounds;
+    QString thread; // how urgently the system ran the engine's thread
 };
 
-Side runSide(Run run, ProbeSoundOutput& probe) {
-    probe.reset();
+Side runSide(Run run, SoundProbe& probe) {
     SystemClock clock;
     Week week;
     BellEngine engine(clock, probe, week);
     const QDateTime firstBell = wholeSecond(QDateTime::currentDateTime()).addSecs(2);
+    probe.startRun(firstBell);
     scheduleBells(week, firstBell);
 
-    QEventLoop loop;
     QTimer periodic;
     std::unique_ptr<BellEngineThread> thread;
+    QString urgency = QStringLiteral("main-loop");
     if (run == Run::Ours) {
         thread = std::make_unique<BellEngineThread>(engine);
+        urgency = describe(thread->urgency());
     } else {
         periodic.setInterval(1000);
         QObject::connect(&periodic, &QTimer::timeout, &engine, &BellEngine::tick);
         const int phaseMs = static_cast<int>(QRandomGenerator::global()->bounded(1000));
         QTimer::singleShot(phaseMs, &periodic, [&periodic] { periodic.start(); });
     }
-    QTimer::singleShot(
-        static_cast<int>(QDateTime::currentDateTime().msecsTo(firstBell.addSecs(kBells))) + 1500,
-        &loop, &QEventLoop::quit);
-    loop.exec();
+    runEventLoopFor(
+        static_cast<int>(QDateTime::currentDateTime().msecsTo(firstBell.addSecs(kBells))) + 1500);
     thread.reset();
     periodic.stop();
     probe.stopPlayback();
-    return {probe.calls.summary(firstBell, kBells), probe.sounds().summary(firstBell, kBells)};
+    return {probe.calls().summary(firstBell, kBells), probe.sounds().summary(firstBell, kBells),
+            urgency};
+}
+
+// Plays the long sound for a few seconds and looks for gaps in what was handed to the device.
+PlaybackGaps checkGaps(SoundProbe& probe, double bufferMs) {
+    probe.startBufferLog();
+    probe.playFile(kLongSound);
+    runEventLoopFor(kGapCheckMs);
+    probe.stopPlayback();
+    return findPlaybackGaps(probe.bufferLog(), bufferMs);
 }
 
 QString ms(double value) {
@@ -192,6 +183,17 @@ void printSummary(const QString& name, const BellLateness::Summary& s) {
               .arg(s.doubled)
               .arg(s.started)
               .arg(kBells));
+}
+
+void printGaps(const QString& name, const PlaybackGaps& gaps) {
+    print(QStringLiteral("%1 %2 buffers in %3 s, longest interval %4 ms, %5 late (more than two "
+                         "buffers apart), %6 silent inside the sound")
+              .arg(name)
+              .arg(gaps.buffers)
+              .arg(kGapCheckMs / 1000)
+              .arg(ms(gaps.longestIntervalMs))
+              .arg(gaps.lateBuffers)
+              .arg(gaps.silentBuffers));
 }
 
 double medianPlayFileMs(SoundOutput& sound, const QString& name) {
@@ -222,6 +224,8 @@ public:
             process.waitForFinished();
         }
     }
+    Load(const Load&) = delete;
+    Load& operator=(const Load&) = delete;
 
 private:
     std::array<QProcess, 2> m_processes;
@@ -232,37 +236,58 @@ private:
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
         qputenv("SDL_AUDIODRIVER", "dummy");
+    if (qEnvironmentVariableIsEmpty("SDL_DISKAUDIOFILE"))
+        qputenv("SDL_DISKAUDIOFILE", "/dev/null");
     QCoreApplication app(argc, argv);
     const int bufferFrames = argc > 1 ? std::atoi(argv[1]) : SdlSoundOutput::kBufferFrames;
+    const double bufferMs = bufferFrames * 1000.0 / 44100;
+    const bool gapsOnly = argc > 2 && qstrcmp(argv[2], "gaps") == 0;
 
     QTemporaryDir folder;
-    if (!folder.isValid() || !QDir::setCurrent(folder.path()) ||
-        !makeTone(QStringLiteral("zil1.mp3"), 1) || !makeTone(QStringLiteral("uzun.mp3"), 30) ||
+    if (!folder.isValid() || !QDir::setCurrent(folder.path()) || !makeSounds() ||
         !writeTimetables()) {
         std::fprintf(stderr, "bell_timing: cannot make the sounds (sox with MP3 support?)\n");
         return 1;
     }
 
     SdlSoundOutput sound(bufferFrames);
-    ProbeSoundOutput probe(sound);
-    sound.playFile(QStringLiteral("zil1.mp3")); // the device is open before timing starts
+    sound.playFile(kLongSound); // the device is open before timing starts
     sound.stopPlayback();
+    SoundProbe probe(sound);
     print(QStringLiteral("bell_timing: %1 bells a run, one a second; SDL driver %2, buffer %3 "
                          "frames (%4 ms)")
               .arg(kBells)
               .arg(qEnvironmentVariable("SDL_AUDIODRIVER"))
               .arg(bufferFrames)
-              .arg(ms(bufferFrames * 1000.0 / 44100)));
+              .arg(ms(bufferMs)));
+
+    if (gapsOnly) {
+        const PlaybackGaps idle = checkGaps(probe, bufferMs);
+        const Load load;
+        const PlaybackGaps busy = checkGaps(probe, bufferMs);
+        printGaps(QStringLiteral("playback idle  :"), idle);
+        printGaps(QStringLiteral("playback loaded:"), busy);
+        print(QStringLiteral("bell_timing_gaps buffer_frames=%1 gaps=%2 loaded_gaps=%3 "
+                             "longest_interval_ms=%4 loaded_longest_interval_ms=%5")
+                  .arg(bufferFrames)
+                  .arg(idle.lateBuffers + idle.silentBuffers)
+                  .arg(busy.lateBuffers + busy.silentBuffers)
+                  .arg(ms(idle.longestIntervalMs), ms(busy.longestIntervalMs)));
+        return 0;
+    }
 
     const Side ours = runSide(Run::Ours, probe);
     const Side plain = runSide(Run::Plain, probe);
+    const PlaybackGaps gaps = checkGaps(probe, bufferMs);
     Side loaded;
+    PlaybackGaps loadedGaps;
     {
         const Load load;
         loaded = runSide(Run::Ours, probe);
+        loadedGaps = checkGaps(probe, bufferMs);
     }
     const double ratio = ours.calls.p99Ms > 0 ? plain.calls.p99Ms / ours.calls.p99Ms : 0;
-    const double playFileMs = medianPlayFileMs(sound, QStringLiteral("uzun.mp3"));
+    const double playFileMs = medianPlayFileMs(sound, kLongSound);
 
     printSummary(QStringLiteral("ours   call  (engine thread, re-armed each second):"), ours.calls);
     printSummary(QStringLiteral("ours   sound                                      :"),
@@ -275,7 +300,10 @@ int main(int argc, char** argv) {
                  loaded.calls);
     printSummary(QStringLiteral("loaded sound                                      :"),
                  loaded.sounds);
-    print(QStringLiteral("p99 ratio plain/ours: %1").arg(ms(ratio)));
+    print(QStringLiteral("engine thread: %1 (loaded run: %2)").arg(ours.thread, loaded.thread));
+    printGaps(QStringLiteral("playback idle  :"), gaps);
+    printGaps(QStringLiteral("playback loaded:"), loadedGaps);
+    print(QStringLiteral("call p99 ratio plain/ours: %1").arg(ms(ratio)));
     print(QStringLiteral("PlayFile of a 30-second MP3: median %1 ms over %2 runs")
               .arg(ms(playFileMs))
               .arg(kPlayFileRuns));
@@ -289,12 +317,20 @@ int main(int argc, char** argv) {
               .arg(plain.calls.missed)
               .arg(plain.calls.doubled)
               .arg(ms(ratio), ms(playFileMs)) +
-          QStringLiteral(" sound_p50_ms=%1 sound_p99_ms=%2 sound_max_ms=%3 loaded_p99_ms=%4 "
-                         "loaded_missed=%5 loaded_doubled=%6 buffer_frames=%7")
-              .arg(ms(ours.sounds.p50Ms), ms(ours.sounds.p99Ms), ms(ours.sounds.maxMs),
-                   ms(loaded.calls.p99Ms))
+          QStringLiteral(" sound_p50_ms=%1 sound_p99_ms=%2 sound_max_ms=%3 sound_missed=%4 "
+                         "sound_doubled=%5 loaded_p99_ms=%6 loaded_max_ms=%7 loaded_missed=%8 "
+                         "loaded_doubled=%9 loaded_sound_p99_ms=%10 buffer_frames=%11 "
+                         "gaps=%12 loaded_gaps=%13 thread=%14")
+              .arg(ms(ours.sounds.p50Ms), ms(ours.sounds.p99Ms), ms(ours.sounds.maxMs))
+              .arg(ours.sounds.missed)
+              .arg(ours.sounds.doubled)
+              .arg(ms(loaded.calls.p99Ms), ms(loaded.calls.maxMs))
               .arg(loaded.calls.missed)
               .arg(loaded.calls.doubled)
-              .arg(bufferFrames));
+              .arg(ms(loaded.sounds.p99Ms))
+              .arg(bufferFrames)
+              .arg(gaps.lateBuffers + gaps.silentBuffers)
+              .arg(loadedGaps.lateBuffers + loadedGaps.silentBuffers)
+              .arg(ours.thread));
     return 0;
 }

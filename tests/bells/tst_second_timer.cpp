@@ -5,7 +5,7 @@
 
 using namespace tavren;
 
-// The tick comes 5 ms into the next wall-clock second, wherever in its second the last one came.
+// The tick comes 1 ms into the next wall-clock second, wherever in its second the last one came.
 class SecondTimerTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -17,11 +17,10 @@ private Q_SLOTS:
 void SecondTimerTest::delayToNextTick_data() {
     QTest::addColumn<int>("millisecond");
     QTest::addColumn<int>("delay");
-    QTest::newRow("start of a second") << 0 << 1005;
-    QTest::newRow("early tick still waits for the next second") << 4 << 1001;
-    QTest::newRow("on time") << 5 << 1000;
-    QTest::newRow("late") << 500 << 505;
-    QTest::newRow("very late") << 999 << 6;
+    QTest::newRow("start of a second: an early tick still waits for the next second") << 0 << 1001;
+    QTest::newRow("on time") << 1 << 1000;
+    QTest::newRow("late") << 500 << 501;
+    QTest::newRow("very late") << 999 << 2;
 }
 
 void SecondTimerTest::delayToNextTick() {

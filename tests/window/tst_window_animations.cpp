@@ -14,19 +14,30 @@ using namespace tavren::test;
 
 namespace {
 
-// Counts the paints a widget receives.
+// Counts the paints a widget receives, and gathers the area they paint.
 class PaintCounter : public QObject {
 public:
     explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
     int count = 0;
+    QRegion painted;
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
+        if (event->type() == QEvent::Paint) {
             ++count;
+            painted += static_cast<QPaintEvent*>(event)->region();
+        }
         return false;
     }
 };
+
+// Shows a widget and lets its first paint pass.
+bool shownAndPainted(QWidget& widget) {
+    widget.show();
+    const bool exposed = QTest::qWaitForWindowExposed(&widget);
+    QCoreApplication::processEvents();
+    return exposed;
+}
 
 // What a widget draws by itself, over a transparent ground.
 QImage drawnBy(QWidget* widget) {
@@ -62,9 +73,12 @@ private Q_SLOTS:
     void clockHandAngles();
     void clockFollowsTheProgramsClock();
     void clockPaintsOnlyWhenAHandMoves();
+    void clockPaintsOnlyWhereAHandMoved_data();
+    void clockPaintsOnlyWhereAHandMoved();
     void clockIsRoundOnATransparentGround();
     void bannerLoopsOverItsFrames();
     void bannerIsWhiteAndKeepsItsProportions();
+    void bannerPaintsOnlyItsDrawing();
     void animationsRunOnlyWhileOnScreen();
 };
 
@@ -116,9 +130,7 @@ void WindowAnimationsTest::clockPaintsOnlyWhenAHandMoves() {
     FakeClock time(QDateTime(QDate(2026, 12, 7), QTime(10, 10, 0)));
     AnalogClock clock(time);
     clock.resize(295, 206);
-    clock.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&clock));
-    QCoreApplication::processEvents();
+    QVERIFY(shownAndPainted(clock));
     PaintCounter paints(&clock);
 
     time.advanceMs(400);
@@ -130,6 +142,38 @@ void WindowAnimationsTest::clockPaintsOnlyWhenAHandMoves() {
     clock.look();
     QCoreApplication::processEvents();
     QCOMPARE(paints.count, 1);
+}
+
+void WindowAnimationsTest::clockPaintsOnlyWhereAHandMoved_data() {
+    // The clock at 295 by 206: its face 206 across, the centre at (147.5, 103).
+    QTest::addColumn<QTime>("from");
+    QTest::addColumn<QTime>("to");
+    QTest::addColumn<QPoint>("handThere");
+    QTest::addColumn<QPoint>("untouched");
+    QTest::newRow("the second hand leaves twelve")
+        << QTime(10, 10, 0) << QTime(10, 10, 1) << QPoint(155, 30) << QPoint(201, 79);
+    QTest::newRow("the second hand was there")
+        << QTime(10, 10, 0) << QTime(10, 10, 1) << QPoint(147, 30) << QPoint(147, 180);
+    QTest::newRow("the minute hand moves on the minute")
+        << QTime(10, 10, 59) << QTime(10, 11, 0) << QPoint(201, 79) << QPoint(60, 103);
+}
+
+void WindowAnimationsTest::clockPaintsOnlyWhereAHandMoved() {
+    QFETCH(QTime, from);
+    QFETCH(QTime, to);
+    QFETCH(QPoint, handThere);
+    QFETCH(QPoint, untouched);
+    FakeClock time(QDateTime(QDate(2026, 12, 7), from));
+    AnalogClock clock(time);
+    clock.resize(295, 206);
+    QVERIFY(shownAndPainted(clock));
+    PaintCounter paints(&clock);
+
+    time.set(QDateTime(QDate(2026, 12, 7), to));
+    clock.look();
+    QCoreApplication::processEvents();
+    QVERIFY(paints.painted.contains(handThere));
+    QVERIFY(!paints.painted.contains(untouched));
 }
 
 void WindowAnimationsTest::clockIsRoundOnATransparentGround() {
@@ -182,6 +226,19 @@ void WindowAnimationsTest::bannerIsWhiteAndKeepsItsProportions() {
     QCOMPARE(image.pixelColor(0, 0), QColor(Qt::white));
     QCOMPARE(image.pixelColor(294, 84), QColor(Qt::white));
     QCOMPARE(image.pixelColor(147, 2), QColor(Qt::white));
+}
+
+void WindowAnimationsTest::bannerPaintsOnlyItsDrawing() {
+    Banner banner;
+    banner.resize(295, 85);
+    QVERIFY(shownAndPainted(banner));
+    PaintCounter paints(&banner);
+    banner.advance();
+    QCoreApplication::processEvents();
+    QCOMPARE(paints.count, 1);
+    // The white bands above and below the drawing stay as they are.
+    QCOMPARE(paints.painted.boundingRect(), banner.drawingRect().toAlignedRect());
+    QVERIFY(!paints.painted.contains(QPoint(147, 2)));
 }
 
 void WindowAnimationsTest::animationsRunOnlyWhileOnScreen() {
