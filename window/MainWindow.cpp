@@ -65,6 +65,9 @@ void MainWindow::startUp() {
     loadTimetables();
     guarded([this] { fillAnnouncementList(); });
     guarded([this] { loadHolidays(); });
+    // The colour files are read here so that their failures join the one box of a wrong
+    // folder; the colours are put on when the window first becomes active, as before.
+    guarded([this] { readStoredColours(); });
     loadingFailures.setClosingLine(
         notASchoolFolderLine(missingTimetableFiles(), QDir::currentPath()));
 }

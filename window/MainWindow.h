@@ -8,6 +8,7 @@
 #include "window/TrayKind.h"
 #include "window/WindowServices.h"
 
+#include <QColor>
 #include <QPointer>
 #include <QWidget>
 #include <array>
@@ -53,6 +54,7 @@ public:
 
     // Start-up and shutdown.
     void startUp();
+    // Paints the colours that start-up read from the two colour files, those it could read.
     void applyStoredColours();
     void shutDown();
 
@@ -225,6 +227,8 @@ private:
     void loadTimetables();
     void fillAnnouncementList();
     void loadHolidays();
+    // Reads the two colour files in turn; a failure stops the reading there.
+    void readStoredColours();
 
     // Takes a holiday list into use: the engine rings by it, the window shows it.
     void useHolidays(const HolidayFile& file);
@@ -237,6 +241,9 @@ private:
     WindowServices m_services;
     ErrorGuard m_guard;
     bool m_activated = false;
+    // The colours start-up read for group 1 and group 2, put on at the first activation.
+    std::optional<QColor> m_storedBackgroundColour;
+    std::optional<QColor> m_storedPanelColour;
     bool m_destroyed = false;
 
     DayTracker m_dayTracker;

@@ -88,11 +88,18 @@ void MainWindow::showPagedDailyText() {
     loadDailyText(*dailyTextView, dailyTextFile(dailyTextPager->position()));
 }
 
-void MainWindow::applyStoredColours() {
+void MainWindow::readStoredColours() {
     backgroundColourFile.loadFromFile(kColourFile1);
-    paintGroup1(*this, storedColour(backgroundColourFile));
+    m_storedBackgroundColour = storedColour(backgroundColourFile);
     panelColourFile.loadFromFile(kColourFile2);
-    paintGroup2(*this, storedColour(panelColourFile));
+    m_storedPanelColour = storedColour(panelColourFile);
+}
+
+void MainWindow::applyStoredColours() {
+    if (m_storedBackgroundColour)
+        paintGroup1(*this, *m_storedBackgroundColour);
+    if (m_storedPanelColour)
+        paintGroup2(*this, *m_storedPanelColour);
 }
 
 void MainWindow::chooseBackgroundColour() {

@@ -4,9 +4,10 @@
 // For each fixture a school folder is made from the sample school, with a timetable for today
 // whose bells, playing "mars.mp3", fall every five seconds from three seconds after the start,
 // and with the fixture's file in place of a normal one. The window starts as the program does
-// (the daily text of today, the timetables, the announcements), is shown and activated (the
-// colour files), pages to the next day's text 5.5 s after the start, and runs for 14 s. Each
-// error box is closed after a second, as if someone answered it. Figures per fixture:
+// (the daily text of today, the timetables, the announcements, the colour files), is shown and
+// activated (the colours put on), pages to the next day's text 5.5 s after the start, and runs
+// for 14 s. Each error box is closed after a second, as if someone answered it. Figures per
+// fixture:
 //   stall at start   the longest stall of the event loop from the start-up (after the window
 //                    was built) until the paging: loading, first showing and painting
 //   stall at paging  the longest stall after it
@@ -164,8 +165,8 @@ Figures run(const StressFixture& fixture) {
                                 }};
         MainWindow form(services);
         errors.setParent(&form);
-        // From the start-up on, which loads today's daily text, the timetables and the
-        // announcements.
+        // From the start-up on, which loads today's daily text, the timetables, the
+        // announcements and the colour files.
         LoopStallProbe probe(pipes);
         form.guard().run([&form] { form.startUp(); });
         form.show();

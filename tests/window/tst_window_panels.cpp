@@ -329,7 +329,7 @@ void WindowPanelsTest::specialFileGivesErrorAtOnce_data() {
 
     QTest::newRow("today's text at start") << "yevm/7.rtf" << false;
     QTest::newRow("a day's text while paging") << "yevm/8.rtf" << true;
-    QTest::newRow("renk1.txt at the first activation") << "renk1.txt" << false;
+    QTest::newRow("renk1.txt at start-up") << "renk1.txt" << false;
 }
 
 void WindowPanelsTest::specialFileGivesErrorAtOnce() {
@@ -421,12 +421,19 @@ void WindowPanelsTest::storedColoursAppliedOnce() {
     dir.write(QStringLiteral("renk1.txt"), "clRed\r\n");
     WindowHarness harness(kSeventh);
     MainWindow& form = harness.start();
+    QVERIFY(!group1Is(coloursOf(form), QColor(Qt::red)));
 
     activate(form);
     dir.write(QStringLiteral("renk1.txt"), "clBlue\r\n");
+    DialogAnswer answer{Qt::yellow};
+    answer.install(form);
+    form.panelColourButton->click();
     activate(form);
 
+    // A later activation neither reads the files again nor puts the colours read at start-up
+    // back over one chosen since.
     QVERIFY(group1Is(coloursOf(form), QColor(Qt::red)));
+    QVERIFY(group2Is(coloursOf(form), QColor(Qt::yellow)));
 }
 
 void WindowPanelsTest::storedColourFailures_data() {
@@ -473,10 +480,12 @@ void WindowPanelsTest::storedColourFailures() {
                                             : cannotOpenMessage(missing, ENOENT);
     WindowHarness harness(kSeventh);
     MainWindow& form = harness.start();
+    QCOMPARE(harness.errors.shown, QStringList{withFullStop(error)});
     const GroupColours before = coloursOf(form);
 
     activate(form);
 
+    // The failure was shown at start-up; the first activation adds none.
     QCOMPARE(harness.errors.shown, QStringList{withFullStop(error)});
     const GroupColours after = coloursOf(form);
     QCOMPARE(group1Is(after, QColor(Qt::red)), group1Applied);

@@ -140,8 +140,10 @@ void WindowStartupTest::startUpFailuresShareOneBox() {
             failures.append(cannotOpenMessage(day.timetablePath, ENOENT));
         }
     }
-    if (!sampleSchool)
+    if (!sampleSchool) {
         failures.append(QStringLiteral("The specified file was not found"));
+        failures.append(cannotOpenMessage(QStringLiteral("renk1.txt"), ENOENT));
+    }
     QStringList lines;
     for (const QString& failure : failures) {
         lines.append(withFullStop(failure));
@@ -154,8 +156,12 @@ void WindowStartupTest::startUpFailuresShareOneBox() {
         QTest::ignoreMessage(QtWarningMsg, qPrintable(lines.last()));
     }
     WindowHarness harness(QDateTime(QDate(2026, 12, 7), QTime(7, 0)));
-    harness.start();
+    MainWindow& form = harness.start();
+    QCOMPARE(harness.errors.shown, QStringList{lines.join(QLatin1Char('\n'))});
+    QEvent activation(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&form, &activation);
 
+    // The window's first activation, once the box is closed, shows no second one.
     QCOMPARE(harness.errors.shown, QStringList{lines.join(QLatin1Char('\n'))});
     QCOMPARE(harness.errors.updated, QStringList());
 }
