@@ -123,12 +123,17 @@ QWidget* whiteStrip(QWidget* parent, const char* name, QRect geometry) {
     return strip;
 }
 
+// A button that shows only a picture says in its tooltip and accessible name what it does.
+void sayWhatItDoes(QWidget& button, const QString& purpose) {
+    button.setToolTip(purpose);
+    button.setAccessibleName(purpose);
+}
+
 // A colour button shows only a picture; its tooltip and accessible name say what it recolours.
 QToolButton* colourButton(QWidget* parent, const char* name, int x, const QString& pictureName,
                           const QString& purpose) {
     auto* b = place(new QToolButton(parent), name, x, 144, 47, 35);
-    b->setToolTip(purpose);
-    b->setAccessibleName(purpose);
+    sayWhatItDoes(*b, purpose);
     const QSize side(32, 24);
     b->setIcon(QIcon(picture(pictureName, side)));
     b->setIconSize(side);
@@ -180,6 +185,8 @@ void MainWindow::buildLayout() {
     dailyTextNumber = label(dailyTextPanel, QStringLiteral("dailyTextNumber"),
                             QStringLiteral("Sayi"), 546, 10, windowFont(msSansSerif(), 11));
     dailyTextPager = place(new UpDown(dailyTextPanel), "dailyTextPager", 569, 7, 48, 18);
+    sayWhatItDoes(*dailyTextPager->leftArrow(), QStringLiteral("Önceki günün yazısı"));
+    sayWhatItDoes(*dailyTextPager->rightArrow(), QStringLiteral("Sonraki günün yazısı"));
     dailyTextView = place(new DailyTextBox(dailyTextPanel), "dailyTextView", 3, 27, 617, 95);
     dailyTextView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 

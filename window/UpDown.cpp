@@ -8,7 +8,9 @@ UpDown::UpDown(QWidget* parent)
     : QWidget(parent)
     , m_left(new QToolButton(this))
     , m_right(new QToolButton(this)) {
+    m_left->setObjectName(QStringLiteral("leftArrow"));
     m_left->setArrowType(Qt::LeftArrow);
+    m_right->setObjectName(QStringLiteral("rightArrow"));
     m_right->setArrowType(Qt::RightArrow);
     m_left->setAutoRepeat(true);
     m_right->setAutoRepeat(true);

@@ -88,8 +88,8 @@ private Q_SLOTS:
     void picturesComeFromTheProgram();
     void linkLabelIsUnderlined();
     void tabFollowsTheRegions();
-    void colourButtonsSayWhatTheyChange_data();
-    void colourButtonsSayWhatTheyChange();
+    void picturedButtonsSayWhatTheyDo_data();
+    void picturedButtonsSayWhatTheyDo();
 
 private:
     QWidget* named(const QString& name) const {
@@ -494,16 +494,20 @@ void WindowLayoutTest::tabFollowsTheRegions() {
     QVERIFY(form.dailyTextView->toPlainText().isEmpty());
 }
 
-void WindowLayoutTest::colourButtonsSayWhatTheyChange_data() {
+void WindowLayoutTest::picturedButtonsSayWhatTheyDo_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("purpose");
     QTest::newRow("group 1") << "backgroundColourButton"
                              << "Pencere ve başlık rengini değiştir";
     QTest::newRow("group 2") << "panelColourButton"
                              << "Panel rengini değiştir";
+    QTest::newRow("text of the day back") << "leftArrow"
+                                          << "Önceki günün yazısı";
+    QTest::newRow("text of the day on") << "rightArrow"
+                                        << "Sonraki günün yazısı";
 }
 
-void WindowLayoutTest::colourButtonsSayWhatTheyChange() {
+void WindowLayoutTest::picturedButtonsSayWhatTheyDo() {
     QFETCH(QString, button);
     QFETCH(QString, purpose);
     QWidget* b = named(button);
