@@ -49,18 +49,7 @@ QStringList BellRinger::tick(const QDateTime& now, qint64 monotonicMs) {
 }
 
 void BellRinger::setHolidays(const QList<Holiday>& holidays) {
-    m_holidays = holidays;
-    m_lookedUpDate = QDate();
-}
-
-std::optional<Holiday> BellRinger::holidayAt(const QDateTime& second) {
-    if (second.date() != m_lookedUpDate) {
-        m_lookedUpDate = second.date();
-        m_holidayOfDate = holidayOn(m_holidays, m_lookedUpDate);
-    }
-    if (m_holidayOfDate && second.time() >= m_holidayOfDate->begins())
-        return m_holidayOfDate;
-    return std::nullopt;
+    m_holidays.setHolidays(holidays);
 }
 
 void BellRinger::noteHoliday(const QDateTime& second, const Holiday& holiday) {
@@ -85,7 +74,7 @@ void BellRinger::logMissedBells(const QDate& date, const MissedSpan& missed,
         for (int column = 0; column < TimetableModel::kBells; ++column) {
             const QTime time = timeOfText(times.cell(row, column));
             const QDateTime moment(date, time);
-            if (time.isValid() && missed.contains(moment) && !holidayAt(moment))
+            if (time.isValid() && missed.contains(moment) && !m_holidays.inForceAt(moment))
                 cells.append({time, row, column});
         }
     }
@@ -109,7 +98,7 @@ void BellRinger::logMissedBells(const QDate& date, const MissedSpan& missed,
 }
 
 void BellRinger::ringSecond(const QDateTime& second) {
-    if (const std::optional<Holiday> holiday = holidayAt(second)) {
+    if (const std::optional<Holiday> holiday = m_holidays.inForceAt(second)) {
         noteHoliday(second, *holiday);
         return;
     }

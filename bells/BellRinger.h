@@ -34,8 +34,6 @@ public:
     void setHolidays(const QList<Holiday>& holidays);
 
 private:
-    // The holiday in force at this whole second, if any.
-    std::optional<Holiday> holidayAt(const QDateTime& second);
     // Writes to the bell log, once a day and holiday, that the bells are off.
     void noteHoliday(const QDateTime& second, const Holiday& holiday);
 
@@ -47,10 +45,7 @@ private:
     SoundOutput& m_sound;
     BellTrigger m_trigger;
     TextBuffer m_dayFile;
-    QList<Holiday> m_holidays;
-    // The holiday of the date looked up last, so that each second does not search the list.
-    QDate m_lookedUpDate;
-    std::optional<Holiday> m_holidayOfDate;
+    HolidayCalendar m_holidays;
     // The day and holiday last written to the bell log.
     QDate m_notedDate;
     QString m_notedName;

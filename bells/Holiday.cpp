@@ -1,6 +1,7 @@
 #include "bells/Holiday.h"
 
 #include <QRegularExpression>
+#include <utility>
 
 namespace tavren {
 namespace {
@@ -10,6 +11,13 @@ const QString kDate = QStringLiteral("dd.MM.yyyy");
 
 QDate dateOf(const QString& day, const QString& month, const QString& year) {
     return QDate(year.isEmpty() ? kEveryYear : year.toInt(), month.toInt(), day.toInt());
+}
+
+// The holiday of a date, once its time of day has come.
+std::optional<Holiday> fromItsTime(const std::optional<Holiday>& holiday, const QTime& time) {
+    if (holiday && time < holiday->begins())
+        return std::nullopt;
+    return holiday;
 }
 
 } // namespace
@@ -75,10 +83,20 @@ std::optional<Holiday> holidayOn(const QList<Holiday>& holidays, const QDate& da
 }
 
 std::optional<Holiday> holidayAt(const QList<Holiday>& holidays, const QDateTime& moment) {
-    std::optional<Holiday> holiday = holidayOn(holidays, moment.date());
-    if (holiday && moment.time() < holiday->begins())
-        return std::nullopt;
-    return holiday;
+    return fromItsTime(holidayOn(holidays, moment.date()), moment.time());
+}
+
+void HolidayCalendar::setHolidays(QList<Holiday> holidays) {
+    m_holidays = std::move(holidays);
+    m_lookedUpDate = QDate();
+}
+
+std::optional<Holiday> HolidayCalendar::inForceAt(const QDateTime& moment) {
+    if (moment.date() != m_lookedUpDate) {
+        m_lookedUpDate = moment.date();
+        m_holidayOfDate = holidayOn(m_holidays, m_lookedUpDate);
+    }
+    return fromItsTime(m_holidayOfDate, moment.time());
 }
 
 bool listedBefore(const Holiday& a, const Holiday& b) {

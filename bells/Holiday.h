@@ -64,6 +64,21 @@ std::optional<Holiday> holidayOn(const QList<Holiday>& holidays, const QDate& da
 // has come. No scheduled bell rings while one is in force.
 std::optional<Holiday> holidayAt(const QList<Holiday>& holidays, const QDateTime& moment);
 
+// The holidays of a list as the seconds of the clock ask for them, once a second all day: the
+// holiday of a date is looked up in the list once, when the first second of that date asks.
+class HolidayCalendar {
+public:
+    void setHolidays(QList<Holiday> holidays);
+    const QList<Holiday>& holidays() const { return m_holidays; }
+    // The holiday in force at a moment, as holidayAt gives it.
+    std::optional<Holiday> inForceAt(const QDateTime& moment);
+
+private:
+    QList<Holiday> m_holidays;
+    QDate m_lookedUpDate;
+    std::optional<Holiday> m_holidayOfDate;
+};
+
 // The order in which the holidays are listed for staff: the ones of every year by month and
 // day, then the others by their first date and the time they begin.
 bool listedBefore(const Holiday& a, const Holiday& b);

@@ -1,5 +1,6 @@
 #include "bells/HolidayFile.h"
 
+#include "core/Excerpt.h"
 #include "core/FileAccess.h"
 
 #include <QFileInfo>
@@ -36,7 +37,7 @@ QStringList HolidayFile::unreadableLines(const QString& path) const {
         const QString line = m_lines.line(n);
         if (readHolidayLine(line).kind == HolidayLine::Kind::Unreadable)
             messages.append(QStringLiteral("\"%1\" dosyasının %2. satırı okunamadı: \"%3\"")
-                                .arg(fullPath(path), QString::number(n + 1), line));
+                                .arg(fullPath(path), QString::number(n + 1), excerpt(line)));
     }
     return messages;
 }

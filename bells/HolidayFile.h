@@ -31,7 +31,7 @@ public:
     void save(const QString& path) const;
 
     // For each line that cannot be read, the text that reports it: the file, the line's number
-    // and the line.
+    // and the line (a long one cut, as every message quotes a text).
     QStringList unreadableLines(const QString& path) const;
     // The holidays in the order they are listed for staff.
     QList<Entry> entries() const;

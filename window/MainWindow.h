@@ -255,7 +255,7 @@ private:
     TextBuffer m_timetableFile;
     TextBuffer m_fileOnDisk;
 
-    QList<Holiday> m_holidays;
+    HolidayCalendar m_holidays;
     std::optional<Holiday> m_holidayShown;
     QPointer<HolidaysDialog> m_holidaysDialog;
 

@@ -17,10 +17,10 @@ void MainWindow::onSecondTick(const QDateTime& now) {
     m_tickTime = timeText(now.time());
     // The midnight tick changes only the time text; the boxes follow at the next second.
     if (m_tickTime != kUnusedBellTime) {
-        timeBox->setText(timeText(now.time()));
+        timeBox->setText(m_tickTime);
         dateBox->setText(dateText(now.date()));
     }
-    showHoliday(holidayAt(m_holidays, now));
+    showHoliday(m_holidays.inForceAt(now));
     followToday(now.date());
 }
 

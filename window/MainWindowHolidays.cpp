@@ -76,9 +76,10 @@ void MainWindow::saveHolidays(HolidaysDialog& dialog) {
 }
 
 void MainWindow::useHolidays(const HolidayFile& file) {
-    m_holidays = file.holidays();
-    toEngine([holidays = m_holidays](BellEngine& engine) { engine.setHolidays(holidays); });
-    showHoliday(holidayAt(m_holidays, m_services.clock.now()));
+    m_holidays.setHolidays(file.holidays());
+    toEngine(
+        [holidays = m_holidays.holidays()](BellEngine& engine) { engine.setHolidays(holidays); });
+    showHoliday(m_holidays.inForceAt(m_services.clock.now()));
 }
 
 void MainWindow::showHoliday(const std::optional<Holiday>& holiday) {
