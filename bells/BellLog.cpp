@@ -1,5 +1,6 @@
 #include "bells/BellLog.h"
 
+#include "core/Excerpt.h"
 #include "core/Logging.h"
 #include "core/RecordWriter.h"
 #include "core/TimeText.h"
@@ -56,17 +57,29 @@ void logScheduledBell(const QTime& time, const QString& dayName, int row, int co
 }
 
 void logMissedBell(const QTime& time, const QString& dayName, int row, int column,
-                   const std::optional<QString>& soundName, qint64 jumpSeconds) {
+                   const std::optional<QString>& soundName, const MissedBecause& because) {
     QString bell = cellName(dayName, row, column);
     QString recorded = timeText(time) + u' ' + cellRecordName(dayName, row, column);
     if (soundName) {
         bell += QLatin1Char(' ') + quoted(*soundName);
         recorded += u' ' + *soundName;
     }
-    qCInfo(lcBell).noquote() << timeText(time) << "missed bell" << bell
-                             << QStringLiteral("(clock jumped %1 s)").arg(jumpSeconds);
-    addToRecord(RecordKind::MissedBell,
-                recorded + QStringLiteral(" (saat %1 sn atladı)").arg(jumpSeconds));
+    const bool overtaken = because.overtakenByBellOf.isValid();
+    const QString why = overtaken ? QStringLiteral("(overtaken by the bell of %1)")
+                                        .arg(timeText(because.overtakenByBellOf))
+                                  : QStringLiteral("(clock jumped %1 s)").arg(because.jumpSeconds);
+    const QString recordedWhy =
+        overtaken
+            ? QStringLiteral(" (yerine %1 zili çaldı)").arg(timeText(because.overtakenByBellOf))
+            : QStringLiteral(" (saat %1 sn atladı)").arg(because.jumpSeconds);
+    qCInfo(lcBell).noquote() << timeText(time) << "missed bell" << bell << why;
+    addToRecord(RecordKind::MissedBell, recorded + recordedWhy);
+}
+
+QString bellFailureText(const QString& dayName, int row, int column, const QString& soundName,
+                        const QString& reason) {
+    return QStringLiteral("%1 zili çalınamadı: \"%2\": %3")
+        .arg(cellRecordName(dayName, row, column), excerpt(soundName), reason);
 }
 
 void logManualBell(const QTime& time, const QString& soundName) {

@@ -3,6 +3,7 @@
 #include "bells/BellLog.h"
 #include "bells/Week.h"
 #include "core/AppError.h"
+#include "core/FileAccess.h"
 #include "core/TimeText.h"
 #include "sound/SoundOutput.h"
 #include "timetable/DayTable.h"
@@ -43,9 +44,48 @@ QStringList BellRinger::tick(const QDateTime& now, qint64 monotonicMs) {
              date = date.addDays(1))
             logMissedBells(date, due.missed, failures);
     }
-    for (const QDateTime& second : due.ring)
-        collectingFailure(failures, [&] { ringSecond(second); });
+    QList<HolidaySecond> holidaySeconds;
+    ringLatest(bellsOf(due.ring, holidaySeconds), failures);
+    for (const HolidaySecond& second : holidaySeconds)
+        noteHoliday(second.second, second.holiday);
     return failures;
+}
+
+QList<BellRinger::DueBell> BellRinger::bellsOf(const QList<QDateTime>& seconds,
+                                               QList<HolidaySecond>& holidaySeconds) {
+    QList<DueBell> bells;
+    for (const QDateTime& second : seconds) {
+        if (const std::optional<Holiday> holiday = m_holidays.inForceAt(second)) {
+            holidaySeconds.append({second, *holiday});
+            continue;
+        }
+        // The day is the one the second fell on, whatever the window shows. A day whose file
+        // was never loaded has no rows and rings nothing.
+        const DayInfo& day = dayForDate(second.date());
+        for (const BellCell& cell : bellsDueAt(m_week.day(day), timeText(second.time())))
+            bells.append({second, &day, cell});
+    }
+    return bells;
+}
+
+void BellRinger::ringLatest(const QList<DueBell>& bells, QStringList& failures) {
+    if (bells.isEmpty())
+        return;
+    // A late tick that finds the bells of several seconds due rings those of the latest: each
+    // sound would stop the one before at once, so the earlier ones would be recorded as rung
+    // while nobody heard them. They are recorded as missed, overtaken by the later bell.
+    const QDateTime latest = bells.last().second;
+    for (const DueBell& bell : bells) {
+        if (bell.second < latest)
+            logOvertakenBell(bell, latest.time(), failures);
+    }
+    // A failing bell ends the ringing of its second, as a failure ends any step.
+    collectingFailure(failures, [&] {
+        for (const DueBell& bell : bells) {
+            if (bell.second == latest)
+                ringBell(bell);
+        }
+    });
 }
 
 void BellRinger::setHolidays(const QList<Holiday>& holidays) {
@@ -86,36 +126,40 @@ void BellRinger::logMissedBells(const QDate& date, const MissedSpan& missed,
     // The sound names come from the day's file on disk, as for a bell that rings. A file that
     // cannot be read is reported once, and its missed bells are logged without their names.
     TextBuffer file;
-    const bool readable =
-        collectingFailure(failures, [&] { file.loadFromFile(day.timetablePath); });
+    const bool readable = collectingFailure(failures, [&] { loadDayFile(day, file); });
     for (const Cell& cell : cells) {
         const std::optional<QString> soundName =
             readable ? std::optional<QString>(soundNameOf(file, cell.row, cell.column))
                      : std::nullopt;
         logMissedBell(cell.time, day.dayName, cell.row, cell.column, soundName,
-                      missed.jumpSeconds());
+                      MissedBecause::clockJumped(missed.jumpSeconds()));
     }
 }
 
-void BellRinger::ringSecond(const QDateTime& second) {
-    if (const std::optional<Holiday> holiday = m_holidays.inForceAt(second)) {
-        noteHoliday(second, *holiday);
-        return;
-    }
-    // The day is the one the second fell on, whatever the window shows. A day whose file was
-    // never loaded has no rows and rings nothing.
-    const DayInfo& day = dayForDate(second.date());
-    for (const BellCell& cell : bellsDueAt(m_week.day(day), timeText(second.time())))
-        ringBell(day, cell, second.time());
+void BellRinger::logOvertakenBell(const DueBell& bell, const QTime& by, QStringList& failures) {
+    std::optional<QString> soundName;
+    collectingFailure(failures, [&] { soundName = soundNameOnDisk(bell); });
+    logMissedBell(bell.second.time(), bell.day->dayName, bell.cell.row, bell.cell.column, soundName,
+                  MissedBecause::overtakenBy(by));
 }
 
-void BellRinger::ringBell(const DayInfo& day, BellCell cell, const QTime& time) {
-    // The sound name is read from the file on disk at the moment of ringing.
+QString BellRinger::soundNameOnDisk(const DueBell& bell) {
     m_dayFile.clear();
-    m_dayFile.loadFromFile(day.timetablePath);
-    const QString soundName = soundNameOf(m_dayFile, cell.row, cell.column);
-    m_sound.playFile(soundName);
-    logScheduledBell(time, day.dayName, cell.row, cell.column, soundName);
+    loadDayFile(*bell.day, m_dayFile);
+    return soundNameOf(m_dayFile, bell.cell.row, bell.cell.column);
+}
+
+void BellRinger::ringBell(const DueBell& bell) {
+    // The sound name is read from the file on disk at the moment of ringing.
+    const QString soundName = soundNameOnDisk(bell);
+    try {
+        m_sound.playFile(soundName);
+    } catch (const AppError& error) {
+        throw AppError(bellFailureText(bell.day->dayName, bell.cell.row, bell.cell.column,
+                                       soundName, error.message()));
+    }
+    logScheduledBell(bell.second.time(), bell.day->dayName, bell.cell.row, bell.cell.column,
+                     soundName);
 }
 
 } // namespace tavren

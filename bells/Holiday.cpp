@@ -31,7 +31,12 @@ bool Holiday::covers(const QDate& date) const {
 HolidayLine readHolidayLine(const QString& line) {
     static const QRegularExpression dates(QStringLiteral(
         R"(^(\d{1,2})\.(\d{1,2})(?:\.(\d{4})(?:-(\d{1,2})\.(\d{1,2})\.(\d{4}))?)?(?:\s+|$))"));
-    static const QRegularExpression time(QStringLiteral(R"(^(\d{1,2}):(\d{2})(?:\s+|$))"));
+    // A word after the date that begins with digits, ":" or "." and a digit is meant as the time
+    // a half day begins: "12:30", "08:30:30", "12.30". One that is no time of the day ("25:00",
+    // "8:3", "12:30:", "12:30-13:00") is a mistake to report, never part of a whole day's name.
+    static const QRegularExpression timeLike(QStringLiteral(R"(^(\d+[:.]\d\S*)(?:\s+|$))"));
+    static const QRegularExpression time(
+        QStringLiteral(R"(^(\d{1,2})[:.](\d{2})(?:[:.](\d{2}))?$)"));
 
     const QString text = line.trimmed();
     if (text.isEmpty() || text.startsWith(QLatin1Char('#')))
@@ -50,14 +55,18 @@ HolidayLine readHolidayLine(const QString& line) {
         return read;
 
     QString rest = text.mid(date.capturedLength());
-    const QRegularExpressionMatch from = time.match(rest);
-    if (from.hasMatch()) {
+    const QRegularExpressionMatch word = timeLike.match(rest);
+    if (word.hasMatch()) {
+        const QRegularExpressionMatch from = time.match(word.captured(1));
+        if (!from.hasMatch())
+            return read;
+        holiday.from =
+            QTime(from.captured(1).toInt(), from.captured(2).toInt(), from.captured(3).toInt());
         // A half day is one date: a time after a day of every year or after a range is no
         // form of the list.
-        holiday.from = QTime(from.captured(1).toInt(), from.captured(2).toInt());
         if (holiday.everyYear || holiday.last != holiday.first || !holiday.from.isValid())
             return read;
-        rest = rest.mid(from.capturedLength());
+        rest = rest.mid(word.capturedLength());
     }
     holiday.name = rest.trimmed();
     read.kind = HolidayLine::Kind::Entry;
@@ -69,7 +78,9 @@ QString holidayLineText(const Holiday& holiday) {
     if (!holiday.everyYear && holiday.last != holiday.first)
         dates += QLatin1Char('-') + holiday.last.toString(kDate);
     if (holiday.from.isValid())
-        dates += QLatin1Char(' ') + holiday.from.toString(QStringLiteral("HH:mm"));
+        dates += QLatin1Char(' ') + holiday.from.toString(holiday.from.second() == 0
+                                                              ? QStringLiteral("HH:mm")
+                                                              : QStringLiteral("HH:mm:ss"));
     return holiday.name.isEmpty() ? dates : dates + QLatin1Char(' ') + holiday.name;
 }
 

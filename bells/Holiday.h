@@ -51,7 +51,7 @@ struct HolidayLine {
 //   23.04                  every year on that day;
 //   01.01.2027             one date;
 //   25.01.2027-05.02.2027  the dates of a range, both ends included;
-//   28.10.2026 12:30       one date from that time on.
+//   28.10.2026 12:30       one date from that time on (also 12:30:15, 12.30 or 12.30.15).
 // Blanks around the line and between the date and the name do not matter.
 HolidayLine readHolidayLine(const QString& line);
 // The line that stands for a holiday, in the form readHolidayLine reads back as the same.

@@ -1,5 +1,6 @@
 #include "bells/HolidayFile.h"
 
+#include "core/AppError.h"
 #include "core/Excerpt.h"
 #include "core/FileAccess.h"
 
@@ -12,10 +13,11 @@ void HolidayFile::load(const QString& path) {
     if (!QFileInfo::exists(path)) {
         m_lines = TextBuffer();
         m_lines.setEncoding(TextEncoding::Utf8NoMark);
+        m_cut = false;
         return;
     }
     TextBuffer read;
-    read.loadFromFile(path);
+    const bool cut = read.loadFromFileStart(path, kMaxBytes);
     // Bytes that are all ASCII are valid UTF-8 too, and names added to them are written so.
     const bool ascii =
         std::all_of(read.lines().begin(), read.lines().end(), [](const QString& line) {
@@ -25,20 +27,38 @@ void HolidayFile::load(const QString& path) {
     if (read.encoding() == TextEncoding::Ansi && ascii)
         read.setEncoding(TextEncoding::Utf8NoMark);
     m_lines = read;
+    m_cut = cut;
 }
 
 void HolidayFile::save(const QString& path) const {
+    // Writing back a list read only in part would lose the rest of the file.
+    if (m_cut)
+        throw AppError(QStringLiteral("\"%1\" dosyası yalnızca ilk %2 KB okunabildiği için "
+                                      "kaydedilmedi")
+                           .arg(fullPath(path), QString::number(kMaxBytes / 1024)));
     m_lines.saveToFile(path);
+}
+
+QString HolidayFile::cutMessage(const QString& path) const {
+    return m_cut ? fileCutMessage(path, kMaxBytes) : QString();
 }
 
 QStringList HolidayFile::unreadableLines(const QString& path) const {
     QStringList messages;
+    qsizetype more = 0;
     for (qsizetype n = 0; n < m_lines.count(); ++n) {
         const QString line = m_lines.line(n);
-        if (readHolidayLine(line).kind == HolidayLine::Kind::Unreadable)
-            messages.append(QStringLiteral("\"%1\" dosyasının %2. satırı okunamadı: \"%3\"")
-                                .arg(fullPath(path), QString::number(n + 1), excerpt(line)));
+        if (readHolidayLine(line).kind != HolidayLine::Kind::Unreadable)
+            continue;
+        if (messages.size() == kMaxReportedLines) {
+            ++more;
+            continue;
+        }
+        messages.append(QStringLiteral("\"%1\" dosyasının %2. satırı okunamadı: \"%3\"")
+                            .arg(fullPath(path), QString::number(n + 1), excerpt(line)));
     }
+    if (more > 0)
+        messages.append(QStringLiteral("… ve %1 satır daha okunamadı").arg(more));
     return messages;
 }
 

@@ -15,6 +15,9 @@ namespace tavren {
 class HolidayFile {
 public:
     static QString path() { return QStringLiteral("tatiller.txt"); }
+    // The most of the list that is read: thousands of lines, far more than a school's holidays,
+    // so that a file grown by accident can neither fill the memory nor hold up the start.
+    static constexpr qsizetype kMaxBytes = 256 * 1024;
 
     // A holiday of the list and the line that holds it, counted from 0.
     struct Entry {
@@ -22,16 +25,25 @@ public:
         Holiday holiday;
     };
 
-    // Reads the list; a file that does not exist is an empty list. Throws AppError with the
-    // "Cannot open file" text when the file is there but cannot be read; the list then stays as
-    // it was.
+    // Reads the list, no more than its first kMaxBytes; a file that does not exist is an empty
+    // list. Throws AppError with the "Cannot open file" text when the file is there but cannot
+    // be read; the list then stays as it was.
     void load(const QString& path);
     // Replaces the file's content at once with the list, or throws AppError with the "Cannot
-    // create file" text and leaves the file as it was.
+    // create file" text and leaves the file as it was. A list that was read only in part is
+    // not written: the rest of the file would be lost.
     void save(const QString& path) const;
+    // The text that says the file went on beyond kMaxBytes, which alone were read; empty when
+    // the whole file was read.
+    QString cutMessage(const QString& path) const;
 
-    // For each line that cannot be read, the text that reports it: the file, the line's number
-    // and the line (a long one cut, as every message quotes a text).
+    // How many unreadable lines are reported each; a file of garbage gives a few texts, not one
+    // for each of its lines.
+    static constexpr qsizetype kMaxReportedLines = 10;
+
+    // For the first lines that cannot be read, the text that reports each: the file, the line's
+    // number and the line (a long one cut, as every message quotes a text); past
+    // kMaxReportedLines, one last text "… ve N satır daha okunamadı".
     QStringList unreadableLines(const QString& path) const;
     // The holidays in the order they are listed for staff.
     QList<Entry> entries() const;
@@ -44,6 +56,7 @@ public:
 
 private:
     TextBuffer m_lines;
+    bool m_cut = false;
 };
 
 } // namespace tavren

@@ -66,6 +66,11 @@ QString cannotCreateMessage(const QString& path, const QString& reason) {
     return QStringLiteral("Cannot create file \"%1\". %2").arg(fullPath(path), reason);
 }
 
+QString fileCutMessage(const QString& path, qsizetype limit) {
+    return QStringLiteral("\"%1\" dosyası çok büyük: yalnızca ilk %2 KB okundu")
+        .arg(fullPath(path), QString::number(limit / 1024));
+}
+
 QString notRegularFileReason() {
     return QStringLiteral("Not a regular file");
 }

@@ -16,6 +16,9 @@ QString cannotOpenMessage(const QString& path, const QString& reason);
 QString cannotCreateMessage(const QString& path, int errorNumber);
 // "Cannot create file "<full path>". <reason>"
 QString cannotCreateMessage(const QString& path, const QString& reason);
+// "\"<full path>\" dosyası çok büyük: yalnızca ilk <limit in KB> KB okundu": a file of a kind that
+// is small by nature was read only up to its limit.
+QString fileCutMessage(const QString& path, qsizetype limit);
 // The reason given for a path that names something other than a regular file.
 QString notRegularFileReason();
 

@@ -17,6 +17,36 @@ bool holdsUtf8BeyondAscii(const QByteArray& bytes) {
     return beyondAscii && QByteArrayView(bytes).isValidUtf8();
 }
 
+// The start of a file cut at a byte limit, without the line that the limit cut. In UTF-8 and in
+// Windows-1254 a line end is a byte of its own, never part of a character: cutting after the
+// last one keeps every character whole, so that the encoding is recognised as in the whole
+// file. A start without any line end is one line cut short: it keeps its whole characters. In
+// UTF-16 only the odd byte goes here; the caller leaves out the cut line.
+QByteArray wholeLinesOf(QByteArray bytes) {
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        bytes.truncate(bytes.size() & ~qsizetype(1));
+        return bytes;
+    }
+    const qsizetype lineEnd = std::max(bytes.lastIndexOf('\n'), bytes.lastIndexOf('\r'));
+    if (lineEnd >= 0) {
+        bytes.truncate(lineEnd + 1);
+        return bytes;
+    }
+    // A UTF-8 character is at most four bytes: the limit cut at most three of them off, from
+    // their lead byte on.
+    for (qsizetype tail = 1; tail <= 3 && tail <= bytes.size(); ++tail) {
+        const auto byte = static_cast<unsigned char>(bytes.at(bytes.size() - tail));
+        if (byte < 0x80)
+            break;
+        if (byte >= 0xC0) {
+            if (QByteArrayView(bytes).first(bytes.size() - tail).isValidUtf8())
+                bytes.chop(tail);
+            break;
+        }
+    }
+    return bytes;
+}
+
 } // namespace
 
 QStringList splitLines(const QString& text) {
@@ -97,6 +127,21 @@ void TextBuffer::loadFromFile(const QString& path) {
     TextEncoding found = TextEncoding::Ansi;
     m_lines = splitLines(decodeText(bytes, &found));
     m_encoding = found;
+}
+
+bool TextBuffer::loadFromFileStart(const QString& path, qsizetype limit) {
+    QByteArray bytes = readFileStart(path, limit + 1);
+    const bool cut = bytes.size() > limit;
+    if (cut)
+        bytes = wholeLinesOf(bytes.left(limit));
+    TextEncoding found = TextEncoding::Ansi;
+    QStringList lines = splitLines(decodeText(bytes, &found));
+    const bool utf16 = found == TextEncoding::Utf16LE || found == TextEncoding::Utf16BE;
+    if (cut && utf16 && lines.size() > 1)
+        lines.removeLast();
+    m_lines = lines;
+    m_encoding = found;
+    return cut;
 }
 
 void TextBuffer::saveToFile(const QString& path) const {

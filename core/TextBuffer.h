@@ -28,6 +28,11 @@ class TextBuffer {
 public:
     // Replaces the content with the file's lines; on failure the content stays as it was.
     void loadFromFile(const QString& path);
+    // As loadFromFile, reading no more than the file's first `limit` bytes, so that a file of a
+    // kind that is small by nature cannot take memory or time out of proportion. Returns
+    // whether the file went on beyond them; its last line read is then left out, since it may
+    // have been cut in the middle.
+    bool loadFromFileStart(const QString& path, qsizetype limit);
     // Writes every line followed by CR LF.
     void saveToFile(const QString& path) const;
 

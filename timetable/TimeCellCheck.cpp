@@ -1,6 +1,7 @@
 #include "timetable/TimeCellCheck.h"
 
 #include "core/AppError.h"
+#include "core/FileAccess.h"
 #include "core/TimeText.h"
 #include "timetable/TimetableModel.h"
 
@@ -38,6 +39,12 @@ void checkTimeCells(const DayInfo& day, const TimetableModel& model) {
     const QString message = nonTimeCellMessage(day.dayName, rows);
     if (!message.isEmpty())
         throw AppError(message);
+}
+
+void checkPeriodLines(const DayInfo& day, bool hasPeriodLines) {
+    if (!hasPeriodLines)
+        throw AppError(QStringLiteral("%1 zil çizelgesinde hiç ders satırı yok: \"%2\"")
+                           .arg(day.dayName, fullPath(day.timetablePath)));
 }
 
 } // namespace tavren

@@ -21,4 +21,9 @@ QString nonTimeCellMessage(const QString& dayName, const QList<QStringList>& row
 // time nor empty; such a cell rings nothing, so the user is told once, at start-up.
 void checkTimeCells(const DayInfo& day, const TimetableModel& model);
 
+// Throws AppError when a day's file holds no period line (it is empty, or holds the headings
+// only): "Pazartesi zil çizelgesinde hiç ders satırı yok: "<full path>"". The day rings nothing,
+// so the user is told once, at start-up, as for a day whose file is missing.
+void checkPeriodLines(const DayInfo& day, bool hasPeriodLines);
+
 } // namespace tavren

@@ -55,8 +55,15 @@ QString periodLine(const QString& entry, const QString& teacher, const QString& 
            field(lineOnDisk, kSoundsStart, kSoundsWidth);
 }
 
-void loadTimetable(const DayInfo& day, TimetableModel& model, TextBuffer& loadBuffer) {
-    loadBuffer.loadFromFile(day.timetablePath);
+bool loadDayFile(const DayInfo& day, TextBuffer& buffer) {
+    return buffer.loadFromFileStart(day.timetablePath, kMaxDayFileBytes);
+}
+
+DayFileLoad loadTimetable(const DayInfo& day, TimetableModel& model, TextBuffer& loadBuffer) {
+    DayFileLoad load;
+    load.cut = loadDayFile(day, loadBuffer);
+    for (qsizetype n = kFirstPeriodLine; n < loadBuffer.count() && !load.hasPeriodLines; ++n)
+        load.hasPeriodLines = !loadBuffer.line(n).trimmed().isEmpty();
     TimetableModel::Rows rows(TimetableModel::kPeriods);
     for (int row = 0; row < TimetableModel::kPeriods; ++row) {
         const QString line = loadBuffer.line(row + kFirstPeriodLine);
@@ -65,12 +72,13 @@ void loadTimetable(const DayInfo& day, TimetableModel& model, TextBuffer& loadBu
                 bellTimeField(line, column);
     }
     model.setAllRows(std::move(rows));
+    return load;
 }
 
 void saveTimetable(const DayInfo& day, const TimetableModel& model, TextBuffer& loadBuffer,
                    TextBuffer& previousBuffer) {
     previousBuffer.clear();
-    previousBuffer.loadFromFile(day.timetablePath);
+    loadDayFile(day, previousBuffer);
 
     loadBuffer.clear();
     loadBuffer.append(timetableTitleLine(day));

@@ -29,9 +29,26 @@ QString soundNameOf(const TextBuffer& file, int row, int column);
 QString periodLine(const QString& entry, const QString& teacher, const QString& exit,
                    const QString& lineOnDisk);
 
+// The most of a day's file that is read: its 18 lines many times over, so that a file grown by
+// accident can neither hold up a bell that reads its sound name nor fill the memory.
+inline constexpr qsizetype kMaxDayFileBytes = 64 * 1024;
+
+// Reads a day's file into a buffer, no more than its first kMaxDayFileBytes; returns whether the
+// file went on beyond them. Throws AppError "Cannot open file" when it cannot be read.
+bool loadDayFile(const DayInfo& day, TextBuffer& buffer);
+
+// What loading a day's file found besides the bell times.
+struct DayFileLoad {
+    // The file went on beyond kMaxDayFileBytes, which alone were read.
+    bool cut = false;
+    // Whether a line after the two heading lines holds anything but blanks: a day file without
+    // one (empty, or the headings only) rings nothing all day.
+    bool hasPeriodLines = false;
+};
+
 // Fills a day's bell times from its file, read through the load buffer. On a read failure
 // (AppError "Cannot open file") the model is not touched.
-void loadTimetable(const DayInfo& day, TimetableModel& model, TextBuffer& loadBuffer);
+DayFileLoad loadTimetable(const DayInfo& day, TimetableModel& model, TextBuffer& loadBuffer);
 
 // Rewrites a day's file from its bell times, keeping the sound names of the file on disk (read
 // through the previous-file buffer); the new file is built in the load buffer and written in

@@ -3,6 +3,7 @@
 #include "bells/BellEngine.h"
 #include "bells/Week.h"
 #include "core/Clock.h"
+#include "core/FileAccess.h"
 #include "core/InstanceGuard.h"
 #include "core/TimeText.h"
 #include "timetable/DayTable.h"
@@ -53,7 +54,6 @@ void MainWindow::startUp() {
 
     resize(kOuterWidth, kOuterHeight);
     selectToday();
-    m_services.startEngine();
     m_tickTime = timeText(m_services.clock.now().time());
 
     // Each loading step stands on its own: a missing file of one never keeps the others, and
@@ -68,6 +68,9 @@ void MainWindow::startUp() {
     // The colour files are read here so that their failures join the one box of a wrong
     // folder; the colours are put on when the window first becomes active, as before.
     guarded([this] { readStoredColours(); });
+    // The bells start once the engine has every bell time and every holiday: a tick before
+    // would ring the bells of a holiday whose list is still loading.
+    m_services.startEngine();
     loadingFailures.setClosingLine(
         notASchoolFolderLine(missingTimetableFiles(), QDir::currentPath()));
 }
@@ -96,7 +99,10 @@ void MainWindow::selectToday() {
 void MainWindow::loadTimetables() {
     for (const DayInfo& day : dayTable())
         guarded([&] {
-            loadTimetable(day, m_services.week.day(day), m_timetableFile);
+            const DayFileLoad load = loadTimetable(day, m_services.week.day(day), m_timetableFile);
+            if (load.cut)
+                m_guard.report(fileCutMessage(day.timetablePath, kMaxDayFileBytes));
+            checkPeriodLines(day, load.hasPeriodLines);
             checkTimeCells(day, m_services.week.day(day));
         });
 }

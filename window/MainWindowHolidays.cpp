@@ -47,6 +47,8 @@ void MainWindow::loadHolidays() {
     HolidayFile file;
     file.load(HolidayFile::path());
     useHolidays(file);
+    if (const QString cut = file.cutMessage(HolidayFile::path()); !cut.isEmpty())
+        m_guard.report(cut);
     for (const QString& unreadable : file.unreadableLines(HolidayFile::path()))
         m_guard.report(unreadable);
 }

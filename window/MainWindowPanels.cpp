@@ -1,4 +1,5 @@
 #include "core/Clock.h"
+#include "core/FileAccess.h"
 #include "panels/ColourText.h"
 #include "panels/ColourValue.h"
 #include "panels/DailyText.h"
@@ -89,10 +90,15 @@ void MainWindow::showPagedDailyText() {
 }
 
 void MainWindow::readStoredColours() {
-    backgroundColourFile.loadFromFile(kColourFile1);
-    m_storedBackgroundColour = storedColour(backgroundColourFile);
-    panelColourFile.loadFromFile(kColourFile2);
-    m_storedPanelColour = storedColour(panelColourFile);
+    // A colour file holds one colour on its first line: what lies far beyond it is not read.
+    const qsizetype limit = 4 * 1024;
+    const auto read = [this, limit](TextBuffer& file, const QString& path) {
+        if (file.loadFromFileStart(path, limit))
+            m_guard.report(fileCutMessage(path, limit));
+        return storedColour(file);
+    };
+    m_storedBackgroundColour = read(backgroundColourFile, kColourFile1);
+    m_storedPanelColour = read(panelColourFile, kColourFile2);
 }
 
 void MainWindow::applyStoredColours() {

@@ -41,7 +41,8 @@ private Q_SLOTS:
 
     void editsOfTheShownWeekRing();
     void eachSecondRingsOnItsOwnDay();
-    void failingBellEndsOnlyItsOwnSecond();
+    void lateTickRingsTheLatestBellOnly();
+    void failingBellEndsItsSecondAndNamesTheBell();
     void manualBellAndAnnouncementAreLoggedOrReported();
     void everySoundOfTheEngineIsRecorded();
     void bellsRingWhileTheRecordCannotBeWritten();
@@ -89,7 +90,7 @@ void BellEngineTest::editsOfTheShownWeekRing() {
 }
 
 void BellEngineTest::eachSecondRingsOnItsOwnDay() {
-    // A late tick after midnight rings Monday's last second with Monday's times and file, and
+    // A late tick after midnight takes Monday's last second with Monday's times and file, and
     // Tuesday's first seconds with Tuesday's.
     m_shown.day(0).setCell(0, 0, u"23:59:59"_s);
     m_shown.day(1).setCell(0, 0, u"00:00:01"_s);
@@ -98,27 +99,61 @@ void BellEngineTest::eachSecondRingsOnItsOwnDay() {
     m_engine->tick();
     m_clock.set(at(kMonday.addDays(1), "00:00:01"));
     m_engine->tick();
-    QCOMPARE(m_sound.played, QStringList({u"mars.mp3"_s, u"zil1.mp3"_s}));
+    QCOMPARE(m_sound.played, QStringList({u"zil1.mp3"_s}));
     QCOMPARE(log.lines,
-             QStringList({u"23:59:59 scheduled bell Pazartesi period 1 entry \"mars.mp3\""_s,
+             QStringList({u"23:59:59 missed bell Pazartesi period 1 entry \"mars.mp3\" "
+                          u"(overtaken by the bell of 00:00:01)"_s,
                           u"00:00:01 scheduled bell Salı period 1 entry \"zil1.mp3\""_s}));
 }
 
-void BellEngineTest::failingBellEndsOnlyItsOwnSecond() {
+// A late tick that finds several bells due rings the latest: each sound would cut off the one
+// before at once. The others are logged and recorded as missed, overtaken by it.
+void BellEngineTest::lateTickRingsTheLatestBellOnly() {
+    m_shown.day(0).setCell(1, 0, u"08:20:10"_s);
+    m_shown.day(0).setCell(2, 0, u"08:20:20"_s);
+    m_work->write(u"txtler/pazartesi.txt"_s, m_work->read(u"txtler/pazartesi.txt"_s)
+                                                 .replace("10:00:00 10:02:00 10:40:00 zil1.mp3",
+                                                          "10:00:00 10:02:00 10:40:00 ogle.mp3"));
+    RecordWriter writer(m_clock, m_work->file(u"kayit"_s), [](const QString&) {});
+    const ProgramRecord record(writer);
+    test::BellLogRecorder log;
+    m_clock.set(at(kMonday, "08:19:55"));
+    m_engine->tick();
+    m_clock.set(at(kMonday, "08:20:25"));
+    m_engine->tick();
+    writer.flush();
+
+    QCOMPARE(m_sound.played, QStringList{u"ogle.mp3"_s});
+    QCOMPARE(log.lines,
+             QStringList({u"08:20:00 missed bell Pazartesi period 1 entry \"mars.mp3\" "
+                          u"(overtaken by the bell of 08:20:20)"_s,
+                          u"08:20:10 missed bell Pazartesi period 2 entry \"zil1.mp3\" "
+                          u"(overtaken by the bell of 08:20:20)"_s,
+                          u"08:20:20 scheduled bell Pazartesi period 3 entry \"ogle.mp3\""_s}));
+    QCOMPARE(m_work->read(u"kayit/2026-12-07.log"_s),
+             u"2026-12-07 08:20:25.005 kaçan zil 08:20:00 Pazartesi 1. ders giriş mars.mp3 "
+             "(yerine 08:20:20 zili çaldı)\n"
+             "2026-12-07 08:20:25.005 kaçan zil 08:20:10 Pazartesi 2. ders giriş zil1.mp3 "
+             "(yerine 08:20:20 zili çaldı)\n"
+             "2026-12-07 08:20:25.005 zil Pazartesi 3. ders giriş ogle.mp3\n"_s.toUtf8());
+}
+
+void BellEngineTest::failingBellEndsItsSecondAndNamesTheBell() {
     m_shown.day(0).setCell(0, 1, u"08:20:00"_s);
     m_shown.day(0).setCell(1, 0, u"08:20:00"_s);
     m_shown.day(0).setCell(2, 0, u"08:20:01"_s);
     m_sound.failing.insert(u"zil2.mp3"_s);
     QSignalSpy failed(m_engine.get(), &BellEngine::failed);
-    m_clock.set(at(kMonday, "08:19:59"));
-    m_engine->tick();
-    m_clock.set(at(kMonday, "08:20:01"));
-    m_engine->tick();
-    // 08:20:00 ends at its failing teacher bell; 08:20:01, skipped by the late tick, rings.
+    for (const char* time : {"08:19:59", "08:20:00", "08:20:01"}) {
+        m_clock.set(at(kMonday, time));
+        m_engine->tick();
+    }
+    // 08:20:00 ends at its failing teacher bell; the next second rings.
     QCOMPARE(m_sound.calls,
              QStringList({u"play:mars.mp3"_s, u"play:zil2.mp3"_s, u"play:zil1.mp3"_s}));
     QCOMPARE(failed.size(), 1);
-    QCOMPARE(failed.at(0).at(0).toString(), u"cannot open zil2.mp3"_s);
+    QCOMPARE(failed.at(0).at(0).toString(),
+             u"Pazartesi 1. ders öğretmen zili çalınamadı: \"zil2.mp3\": cannot open zil2.mp3"_s);
 }
 
 void BellEngineTest::manualBellAndAnnouncementAreLoggedOrReported() {

@@ -42,6 +42,8 @@ private Q_SLOTS:
     void fileKeepsEncodingRemarksAndUnreadLines_data();
     void fileKeepsEncodingRemarksAndUnreadLines();
     void unreadableLinesNameFileNumberAndLine();
+    void garbageIsReportedInAFewTexts_data();
+    void garbageIsReportedInAFewTexts();
     void missingFileIsAnEmptyList();
     void asciiListTakesNamesInUtf8();
     void failedSaveKeepsTheFile();
@@ -68,6 +70,15 @@ void HolidaysTest::readsLine_data() {
     QTest::newRow("half day") << u"28.10.2026 12:30 Cumhuriyet Bayramı arifesi"_s << K::Entry
                               << dates(QDate(2026, 10, 28), QDate(2026, 10, 28),
                                        u"Cumhuriyet Bayramı arifesi"_s, QTime(12, 30));
+    QTest::newRow("half day with seconds")
+        << u"14.12.2026 08:30:30 Yarım gün"_s << K::Entry
+        << dates(QDate(2026, 12, 14), QDate(2026, 12, 14), u"Yarım gün"_s, QTime(8, 30, 30));
+    QTest::newRow("half day with a dot")
+        << u"14.12.2026 08.30 Yarım gün"_s << K::Entry
+        << dates(QDate(2026, 12, 14), QDate(2026, 12, 14), u"Yarım gün"_s, QTime(8, 30));
+    QTest::newRow("half day with dots and seconds")
+        << u"14.12.2026 8.30.05"_s << K::Entry
+        << dates(QDate(2026, 12, 14), QDate(2026, 12, 14), QString(), QTime(8, 30, 5));
     QTest::newRow("blanks around and between")
         << u"  \t01.05   Emek ve Dayanışma Günü \t"_s << K::Entry
         << everyYear(5, 1, u"Emek ve Dayanışma Günü"_s);
@@ -88,6 +99,14 @@ void HolidaysTest::readsLine_data() {
     QTest::newRow("range ending on a day that does not exist")
         << u"25.01.2027-30.02.2027 Yok"_s << K::Unreadable << none;
     QTest::newRow("hour 25") << u"28.10.2026 25:00 Yok"_s << K::Unreadable << none;
+    QTest::newRow("second 60") << u"14.12.2026 08:30:60 Yok"_s << K::Unreadable << none;
+    QTest::newRow("one-digit minute") << u"14.12.2026 8:3 Yok"_s << K::Unreadable << none;
+    QTest::newRow("time with a trailing separator")
+        << u"14.12.2026 08:30: Yok"_s << K::Unreadable << none;
+    QTest::newRow("time span") << u"14.12.2026 08:30-12:00 Yok"_s << K::Unreadable << none;
+    QTest::newRow("time joined to the name") << u"14.12.2026 08:30Yok"_s << K::Unreadable << none;
+    QTest::newRow("seconds after a range")
+        << u"25.01.2027-05.02.2027 12:30:30 Tatil"_s << K::Unreadable << none;
     QTest::newRow("time after a day of every year")
         << u"28.10 12:30 Arife"_s << K::Unreadable << none;
     QTest::newRow("time after a range")
@@ -119,6 +138,9 @@ void HolidaysTest::writtenLineReadsBackTheSame_data() {
     QTest::newRow("half day") << dates(QDate(2026, 10, 28), QDate(2026, 10, 28), u"Arife"_s,
                                        QTime(9, 5))
                               << u"28.10.2026 09:05 Arife"_s;
+    QTest::newRow("half day with seconds")
+        << dates(QDate(2026, 12, 14), QDate(2026, 12, 14), u"Yarım gün"_s, QTime(8, 30, 30))
+        << u"14.12.2026 08:30:30 Yarım gün"_s;
     QTest::newRow("without a name") << everyYear(7, 15, QString()) << u"15.07"_s;
 }
 
@@ -210,6 +232,32 @@ void HolidaysTest::unreadableLinesNameFileNumberAndLine() {
     // Every other line applies.
     QCOMPARE(file.holidays(),
              QList<Holiday>({everyYear(4, 23, u"Bayram"_s), everyYear(5, 19, u"Gençlik"_s)}));
+}
+
+void HolidaysTest::garbageIsReportedInAFewTexts_data() {
+    QTest::addColumn<int>("badLines");
+    QTest::addColumn<QString>("lastText"); // empty: the tenth line's report is the last
+    QTest::newRow("ten") << 10 << QString();
+    QTest::newRow("eleven") << 11 << u"… ve 1 satır daha okunamadı"_s;
+    QTest::newRow("a thousand") << 1000 << u"… ve 990 satır daha okunamadı"_s;
+}
+
+void HolidaysTest::garbageIsReportedInAFewTexts() {
+    QFETCH(int, badLines);
+    QFETCH(QString, lastText);
+    test::WorkDir dir;
+    QByteArray bytes("23.04 Bayram\r\n");
+    for (int n = 0; n < badLines; ++n)
+        bytes += "\x9c\x01garbage " + QByteArray::number(n) + "\r\n";
+    dir.write(u"tatiller.txt"_s, bytes);
+    HolidayFile file;
+    file.load(HolidayFile::path());
+    const QStringList texts = file.unreadableLines(HolidayFile::path());
+    QCOMPARE(texts.size(), lastText.isEmpty() ? 10 : 11);
+    QVERIFY(texts.at(9).contains(u"dosyasının 11. satırı okunamadı"_s));
+    if (!lastText.isEmpty())
+        QCOMPARE(texts.last(), lastText);
+    QCOMPARE(file.holidays(), QList<Holiday>({everyYear(4, 23, u"Bayram"_s)}));
 }
 
 void HolidaysTest::missingFileIsAnEmptyList() {

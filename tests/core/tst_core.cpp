@@ -21,6 +21,7 @@
 
 using namespace tavren;
 using namespace tavren::test;
+using namespace Qt::StringLiterals;
 
 class CoreTest : public QObject {
     Q_OBJECT
@@ -39,6 +40,8 @@ private Q_SLOTS:
     void textWithoutMark_data();
     void textWithoutMark();
     void lineBeyondTheEndIsEmpty();
+    void startOfALongFile_data();
+    void startOfALongFile();
     void saveKeepsTheEncodingOfTheLastLoad_data();
     void saveKeepsTheEncodingOfTheLastLoad();
     void missingFileKeepsContentAndNamesFullPath();
@@ -294,6 +297,48 @@ void CoreTest::textWithoutMark() {
     QCOMPARE(decodeText(bytes, &found), text);
     QCOMPARE(int(found), encoding);
     QCOMPARE(encodeText(text, found), bytes);
+}
+
+// A file read up to a limit of 12 bytes keeps its whole lines and their encoding; a line the
+// limit cut is left out, unless it is the only one.
+void CoreTest::startOfALongFile_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("cut");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("encoding");
+    const int ansi = int(TextEncoding::Ansi);
+    const int utf8 = int(TextEncoding::Utf8NoMark);
+    QTest::newRow("within the limit")
+        << QByteArray("abc\r\ndef\r\n") << false << QStringList{u"abc"_s, u"def"_s} << ansi;
+    QTest::newRow("exactly the limit")
+        << QByteArray("abcdefghij\r\n") << false << QStringList{u"abcdefghij"_s} << ansi;
+    QTest::newRow("second line cut")
+        << QByteArray("abc\r\nabcdefg\r\n") << true << QStringList{u"abc"_s} << ansi;
+    QTest::newRow("UTF-8 letter cut in two")
+        << QByteArray("\xC3\xB6z\r\nabcdef\xC3\xB6\r\n") << true << QStringList{u"öz"_s} << utf8;
+    QTest::newRow("Windows-1254") << QByteArray("\xF6z\r\n\xFE"
+                                                "abcdefghij\r\n")
+                                  << true << QStringList{u"öz"_s} << ansi;
+    QTest::newRow("one long Windows-1254 line")
+        << QByteArray("abcdefghij\xFE\xFE\xFE") << true << QStringList{u"abcdefghijşş"_s} << ansi;
+    QTest::newRow("one long UTF-8 line") << QByteArray("\xC3\xB6"
+                                                       "abcdefghi\xC3\xB6")
+                                         << true << QStringList{u"öabcdefghi"_s} << utf8;
+    QTest::newRow("UTF-16") << QByteArray("\xFF\xFEo\0k\0\r\0\n\0abcdef", 16) << true
+                            << QStringList{u"ok"_s} << int(TextEncoding::Utf16LE);
+}
+
+void CoreTest::startOfALongFile() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, cut);
+    QFETCH(QStringList, lines);
+    QFETCH(int, encoding);
+    test::WorkDir dir;
+    dir.write(u"dosya.txt"_s, bytes);
+    TextBuffer buffer;
+    QCOMPARE(buffer.loadFromFileStart(u"dosya.txt"_s, 12), cut);
+    QCOMPARE(buffer.lines(), lines);
+    QCOMPARE(int(buffer.encoding()), encoding);
 }
 
 void CoreTest::lineBeyondTheEndIsEmpty() {

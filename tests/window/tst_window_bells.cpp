@@ -56,7 +56,7 @@ private Q_SLOTS:
     void missedBellsWithoutTheirFile();
     void jumpOfDaysReportsTheLastDayOnly();
     void failedBellAbandonsTheRestOfTheTick();
-    void failedSkippedBellKeepsTheLaterSecondsBells();
+    void overtakenBellIsNotPlayed();
     void missingFileAtRingingIsReported();
     void viewWithoutRowsRingsNothing();
 
@@ -325,7 +325,9 @@ void WindowBellsTest::failedBellAbandonsTheRestOfTheTick() {
     m_harness->tickAt(at(kMonday, "08:20:00"));
     QCOMPARE(m_harness->sound.calls,
              QStringList({QStringLiteral("play:mars.mp3"), QStringLiteral("play:zil2.mp3")}));
-    QCOMPARE(m_harness->errors.shown, QStringList{u"cannot open zil2.mp3."_s});
+    QCOMPARE(m_harness->errors.shown,
+             QStringList{u"Pazartesi 1. ders öğretmen zili çalınamadı: \"zil2.mp3\": "
+                         u"cannot open zil2.mp3."_s});
     QCOMPARE(m_log->lines.size(), 1);
 
     m_harness->tickAt(at(kMonday, "08:20:01"));
@@ -333,21 +335,20 @@ void WindowBellsTest::failedBellAbandonsTheRestOfTheTick() {
     QCOMPARE(m_harness->errors.shown.size(), 1);
 }
 
-void WindowBellsTest::failedSkippedBellKeepsTheLaterSecondsBells() {
+void WindowBellsTest::overtakenBellIsNotPlayed() {
     startOn(at(kMonday, "08:19:58"));
     m_harness->tickAt(at(kMonday, "08:19:59"));
     viewOf(0).setCellText(1, 0, QStringLiteral("08:20:01"));
     m_harness->sound.failing.insert(QStringLiteral("mars.mp3"));
-    qsizetype playedWhenShown = -1;
-    m_harness->errors.onShow = [&](const QString&) {
-        playedWhenShown = m_harness->sound.calls.size();
-    };
     m_harness->tickAt(at(kMonday, "08:20:01"));
-    QCOMPARE(m_harness->sound.calls,
-             QStringList({QStringLiteral("play:mars.mp3"), QStringLiteral("play:zil1.mp3")}));
-    QCOMPARE(m_harness->errors.shown, QStringList{u"cannot open mars.mp3."_s});
-    // The dialog comes once every due bell has been started.
-    QCOMPARE(playedWhenShown, 2);
+    // The bell of 08:20:00 would have been cut off by that of 08:20:01 at once: it is not
+    // played, so its broken sound is not reported either.
+    QCOMPARE(m_harness->sound.calls, QStringList{QStringLiteral("play:zil1.mp3")});
+    QVERIFY(m_harness->errors.shown.isEmpty());
+    QCOMPARE(m_log->lines,
+             QStringList({u"08:20:00 missed bell Pazartesi period 1 entry \"mars.mp3\" "
+                          u"(overtaken by the bell of 08:20:01)"_s,
+                          u"08:20:01 scheduled bell Pazartesi period 2 entry \"zil1.mp3\""_s}));
 }
 
 void WindowBellsTest::missingFileAtRingingIsReported() {

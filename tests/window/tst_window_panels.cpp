@@ -361,8 +361,11 @@ void WindowPanelsTest::longColourLineQuotedCut() {
 
     activate(form);
 
+    // The file is read only up to its limit, and says so; its one line is quoted cut.
     QCOMPARE(harness.errors.shown,
-             QStringList{QStringLiteral("''") + QString(40, QLatin1Char('x')) +
+             QStringList{QStringLiteral("\"%1\" dosyası çok büyük: yalnızca ilk 4 KB okundu.\n")
+                             .arg(dir.file(QStringLiteral("renk1.txt"))) +
+                         QStringLiteral("''") + QString(40, QLatin1Char('x')) +
                          QStringLiteral("\u2026'' is not a valid integer value.")});
 }
 
