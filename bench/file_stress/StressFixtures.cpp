@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <cstdint>
 #include <sys/stat.h>
 
 namespace {
@@ -106,6 +107,42 @@ QStringList soundPipe(const QDir& school, int, int) {
     return {makePipe(school, QStringLiteral("mars.mp3"))};
 }
 
+// 200 MB appended to today's timetable, which is read at every bell.
+void dayFileGrown200m(const QDir& school) {
+    QFile file(school.filePath(tavren::dayForDate(QDate::currentDate()).timetablePath));
+    if (!file.open(QIODevice::Append))
+        return;
+    const QByteArray block(kMiB, 'x');
+    for (int n = 0; n < 200; ++n)
+        file.write(block);
+}
+
+// 300 MB of remarks before a holiday of today in the holiday list.
+QStringList holidays300m(const QDir& school, int, int) {
+    QFile file(school.filePath(QStringLiteral("tatiller.txt")));
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    const QByteArray remark = "# " + QByteArray(1022, 'x') + "\r\n";
+    const QByteArray block = remark.repeated(kMiB / remark.size());
+    for (int n = 0; n < 300; ++n)
+        file.write(block);
+    file.write(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).toLatin1() +
+               " Tatil\r\n");
+    return {};
+}
+
+// 10 MB of random bytes as the holiday list.
+QStringList holidayGarbage10m(const QDir& school, int, int) {
+    QByteArray bytes(10 * kMiB, Qt::Uninitialized);
+    std::uint32_t state = 12345;
+    for (char& byte : bytes) {
+        state = state * 1664525u + 1013904223u;
+        byte = static_cast<char>(state >> 24);
+    }
+    writeFile(school, QStringLiteral("tatiller.txt"), bytes);
+    return {};
+}
+
 QString timeOf(const QDateTime& moment) {
     return moment.time().toString(QStringLiteral("HH:mm:ss"));
 }
@@ -114,11 +151,19 @@ QString timeOf(const QDateTime& moment) {
 
 const std::vector<StressFixture>& stressFixtures() {
     static const std::vector<StressFixture> fixtures = {
-        {"sample-school", unchanged},  {"rtf-line-300k", line300k},
-        {"rtf-line-1m", line1m},       {"rtf-nested-1m", nested1m},
-        {"rtf-groups-20m", groups20m}, {"rtf-fonts-100k", fontTable100k},
-        {"rtf-pipe", dailyTextPipe},   {"renk1-line-1m", colourLine1m},
-        {"renk1-pipe", colourPipe},    {"mars-pipe", soundPipe},
+        {"sample-school", unchanged},
+        {"rtf-line-300k", line300k},
+        {"rtf-line-1m", line1m},
+        {"rtf-nested-1m", nested1m},
+        {"rtf-groups-20m", groups20m},
+        {"rtf-fonts-100k", fontTable100k},
+        {"rtf-pipe", dailyTextPipe},
+        {"renk1-line-1m", colourLine1m},
+        {"renk1-pipe", colourPipe},
+        {"mars-pipe", soundPipe},
+        {"day-file-200m", unchanged, dayFileGrown200m},
+        {"holidays-300m", holidays300m},
+        {"holidays-garbage-10m", holidayGarbage10m},
     };
     return fixtures;
 }

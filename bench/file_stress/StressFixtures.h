@@ -10,6 +10,8 @@ struct StressFixture {
     // Writes the file into the school. A daily text goes to both `today`, shown at start, and
     // `pagedDay`, to which the window pages while it runs. Gives the named pipes it made.
     QStringList (*write)(const QDir& school, int today, int pagedDay);
+    // Adds to the files once today's timetable is written, when given.
+    void (*afterTimetable)(const QDir& school) = nullptr;
 };
 
 // The fixtures: the sample school as it is, for comparison, then each a file that once froze

@@ -135,6 +135,8 @@ Figures run(const StressFixture& fixture) {
         std::fprintf(stderr, "file_stress: cannot write the timetable\n");
         std::exit(1);
     }
+    if (fixture.afterTimetable)
+        fixture.afterTimetable(school);
     const QString previous = QDir::currentPath();
     QDir::setCurrent(school.path());
 

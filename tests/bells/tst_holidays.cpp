@@ -44,6 +44,7 @@ private Q_SLOTS:
     void unreadableLinesNameFileNumberAndLine();
     void garbageIsReportedInAFewTexts_data();
     void garbageIsReportedInAFewTexts();
+    void longListIsReadUpToItsBoundAndNotSaved();
     void missingFileIsAnEmptyList();
     void asciiListTakesNamesInUtf8();
     void failedSaveKeepsTheFile();
@@ -258,6 +259,25 @@ void HolidaysTest::garbageIsReportedInAFewTexts() {
     if (!lastText.isEmpty())
         QCOMPARE(texts.last(), lastText);
     QCOMPARE(file.holidays(), QList<Holiday>({everyYear(4, 23, u"Bayram"_s)}));
+}
+
+void HolidaysTest::longListIsReadUpToItsBoundAndNotSaved() {
+    test::WorkDir dir;
+    QByteArray bytes("23.04 Bayram\r\n");
+    while (bytes.size() <= HolidayFile::kMaxBytes)
+        bytes += "# uzun bir açıklama satırı\r\n";
+    bytes += "14.12.2026 Tatil\r\n";
+    dir.write(u"tatiller.txt"_s, bytes);
+    HolidayFile file;
+    file.load(HolidayFile::path());
+    QCOMPARE(file.holidays(), QList<Holiday>({everyYear(4, 23, u"Bayram"_s)}));
+    QCOMPARE(
+        file.cutMessage(HolidayFile::path()),
+        u"\"%1\" dosyası çok büyük: yalnızca ilk 256 KB okundu"_s.arg(dir.file(u"tatiller.txt"_s)));
+    // Saving the part that was read would lose the rest of the file.
+    file.add(everyYear(5, 19, u"Gençlik"_s));
+    QVERIFY_THROWS_EXCEPTION(AppError, file.save(HolidayFile::path()));
+    QCOMPARE(dir.read(u"tatiller.txt"_s), bytes);
 }
 
 void HolidaysTest::missingFileIsAnEmptyList() {

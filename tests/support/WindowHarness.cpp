@@ -18,6 +18,8 @@ MainWindow& WindowHarness::build() {
                             QStringLiteral("/opt/tavren/Tavren"),
                             [this](int status) { exitStatus = status; },
                             [this] {
+                                if (onEngineStart)
+                                    onEngineStart();
                                 engine.start();
                             }};
     m_form = std::make_unique<MainWindow>(services);

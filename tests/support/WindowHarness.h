@@ -8,6 +8,7 @@
 #include "support/RecordingSoundOutput.h"
 #include "window/MainWindow.h"
 
+#include <functional>
 #include <memory>
 
 namespace tavren::test {
@@ -43,6 +44,8 @@ public:
     RecordingMessageBoxes messages;
     FakeInstanceGuard instances;
     int exitStatus = -1;
+    // Called when start-up starts the bell engine, before its timer is on.
+    std::function<void()> onEngineStart;
 
 private:
     std::unique_ptr<MainWindow> m_form;

@@ -1,8 +1,10 @@
 #include "bells/SecondTimer.h"
 #include "core/FileAccess.h"
+#include "support/BellLogRecorder.h"
 #include "support/Fixtures.h"
 #include "support/WindowHarness.h"
 #include "timetable/DayTable.h"
+#include "timetable/TimetableFile.h"
 #include "timetable/TimetableView.h"
 
 #include <QLineEdit>
@@ -26,6 +28,11 @@ private Q_SLOTS:
     void startUpFailuresShareOneBox_data();
     void startUpFailuresShareOneBox();
     void nonTimeCellsAreReportedOnce();
+    void dayFileWithoutPeriodLinesIsReported_data();
+    void dayFileWithoutPeriodLinesIsReported();
+    void longDayFileIsReadUpToItsBound();
+    void engineStartsWithEverythingLoaded_data();
+    void engineStartsWithEverythingLoaded();
     void secondInstanceIsRefused_data();
     void secondInstanceIsRefused();
     void shutdownRemovesTheMark();
@@ -164,6 +171,76 @@ void WindowStartupTest::startUpFailuresShareOneBox() {
     // The window's first activation, once the box is closed, shows no second one.
     QCOMPARE(harness.errors.shown, QStringList{lines.join(QLatin1Char('\n'))});
     QCOMPARE(harness.errors.updated, QStringList());
+}
+
+void WindowStartupTest::dayFileWithoutPeriodLinesIsReported_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("headings only")
+        << QByteArray("  Giri\xFE  \xD6\xF0retmen  \xC7\xFDk\xFD\xFE    Zil-1    Zil-2    Zil-3\r\n"
+                      "-------- -------- -------- -------- -------- --------\r\n");
+    QTest::newRow("headings and blank lines")
+        << QByteArray("  Giri\xFE\r\n--------\r\n\r\n   \r\n");
+}
+
+void WindowStartupTest::dayFileWithoutPeriodLinesIsReported() {
+    // A Monday file that holds no period rings nothing all day: start-up says so, naming the
+    // day, as it does for a missing file.
+    QFETCH(QByteArray, bytes);
+    WorkDir school;
+    school.copySampleSchool();
+    school.write(QStringLiteral("txtler/pazartesi.txt"), bytes);
+    const QString message =
+        QStringLiteral("Pazartesi zil çizelgesinde hiç ders satırı yok: \"%1\"")
+            .arg(school.file(QStringLiteral("txtler/pazartesi.txt")));
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(message));
+    WindowHarness harness(QDateTime(QDate(2026, 12, 7), QTime(8, 0)));
+    harness.start();
+    QCOMPARE(harness.errors.shown, QStringList{message});
+    harness.tickAt(QDateTime(QDate(2026, 12, 7), QTime(8, 20)));
+    QVERIFY(harness.sound.calls.isEmpty());
+}
+
+void WindowStartupTest::longDayFileIsReadUpToItsBound() {
+    // Megabytes appended to a day file are not read: start-up says the file was cut, and the
+    // bells of its lines ring as before.
+    WorkDir school;
+    school.copySampleSchool();
+    const QString monday = QStringLiteral("txtler/pazartesi.txt");
+    school.write(monday, school.read(monday) + QByteArray(4 * 1024 * 1024, 'x'));
+    const QString message = fileCutMessage(monday, kMaxDayFileBytes) + QLatin1Char('.');
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(message));
+    WindowHarness harness(QDateTime(QDate(2026, 12, 7), QTime(8, 0)));
+    harness.start();
+    QCOMPARE(harness.errors.shown, QStringList{message});
+    harness.tickAt(QDateTime(QDate(2026, 12, 7), QTime(8, 19, 59)));
+    harness.tickAt(QDateTime(QDate(2026, 12, 7), QTime(8, 20)));
+    QCOMPARE(harness.sound.played, QStringList{QStringLiteral("mars.mp3")});
+}
+
+void WindowStartupTest::engineStartsWithEverythingLoaded_data() {
+    QTest::addColumn<QByteArray>("holidays");
+    QTest::addColumn<QStringList>("played");
+    QTest::newRow("school day") << QByteArray("25.12.2026 Yok\r\n")
+                                << QStringList{QStringLiteral("mars.mp3")};
+    QTest::newRow("holiday") << QByteArray("07.12.2026 Tatil\r\n") << QStringList();
+}
+
+void WindowStartupTest::engineStartsWithEverythingLoaded() {
+    // The first tick the engine can make, at the moment it starts, already knows the day's
+    // bells and the school's holidays.
+    QFETCH(QByteArray, holidays);
+    QFETCH(QStringList, played);
+    WorkDir school;
+    school.copySampleSchool();
+    school.write(QStringLiteral("tatiller.txt"), holidays);
+    WindowHarness harness(QDateTime(QDate(2026, 12, 7), QTime(8, 20)));
+    const test::BellLogRecorder quiet;
+    harness.onEngineStart = [&harness] {
+        harness.engine.tick();
+    };
+    harness.start();
+    QCOMPARE(harness.sound.played, played);
 }
 
 void WindowStartupTest::nonTimeCellsAreReportedOnce() {
