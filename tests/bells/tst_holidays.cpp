@@ -160,6 +160,15 @@ void HolidaysTest::holidayInForce_data() {
     QTest::newRow("every year, this year") << at(2026, 4, 23, "08:20:00") << u"Bayram"_s;
     QTest::newRow("every year, a later year") << at(2031, 4, 23, "00:00:00") << u"Bayram"_s;
     QTest::newRow("the day before") << at(2026, 4, 22, "23:59:59") << QString();
+    QTest::newRow("every year, the next day") << at(2026, 4, 24, "08:20:00") << QString();
+    QTest::newRow("every year, same day of another month")
+        << at(2026, 5, 23, "08:20:00") << QString();
+    QTest::newRow("every year, same month, another day") << at(2026, 4, 3, "08:20:00") << QString();
+    QTest::newRow("29 February, a leap year") << at(2028, 2, 29, "08:20:00") << u"Artık"_s;
+    QTest::newRow("29 February's month in a common year")
+        << at(2027, 2, 28, "08:20:00") << QString();
+    QTest::newRow("29 February's day in March of a common year")
+        << at(2027, 3, 1, "08:20:00") << QString();
     QTest::newRow("first day of the range") << at(2027, 1, 25, "00:00:00") << u"Yarıyıl"_s;
     QTest::newRow("last day of the range") << at(2027, 2, 5, "23:59:59") << u"Yarıyıl"_s;
     QTest::newRow("day after the range") << at(2027, 2, 6, "00:00:00") << QString();
@@ -177,6 +186,7 @@ void HolidaysTest::holidayInForce() {
     QFETCH(QString, name);
     const QList<Holiday> holidays = {
         everyYear(4, 23, u"Bayram"_s),
+        everyYear(2, 29, u"Artık"_s),
         dates(QDate(2027, 1, 25), QDate(2027, 2, 5), u"Yarıyıl"_s),
         dates(QDate(2026, 10, 28), QDate(2026, 10, 28), u"Arife"_s, QTime(12, 30)),
         everyYear(10, 29, u"Cumhuriyet"_s),

@@ -49,6 +49,9 @@ void TimeEntryTest::committedCellText_data() {
     QTest::newRow("hour 24") << QStringLiteral("24:00:00") << previous << previous;
     QTest::newRow("empty entry") << QString() << previous << previous;
     QTest::newRow("text") << QStringLiteral("dokuz") << previous << previous;
+    QTest::newRow("leading separator") << QStringLiteral(":08:30") << previous << previous;
+    QTest::newRow("doubled separator") << QStringLiteral("08::30") << previous << previous;
+    QTest::newRow("trailing separator") << QStringLiteral("08:30:") << previous << previous;
     QTest::newRow("previous not a time, valid entry")
         << QStringLiteral("07:15:00") << QStringLiteral("xx") << QStringLiteral("07:15:00");
 }
@@ -92,6 +95,9 @@ void TimeEntryTest::parseTypedTime_data() {
     QTest::newRow("four sections") << QStringLiteral("8:30:20:00") << QString();
     QTest::newRow("two separators") << QStringLiteral("8::30") << QString();
     QTest::newRow("trailing separator") << QStringLiteral("8:30:") << QString();
+    QTest::newRow("leading separator") << QStringLiteral(":08:30") << QString();
+    QTest::newRow("leading dot, seconds") << QStringLiteral(".08.30.20") << QString();
+    QTest::newRow("doubled dot") << QStringLiteral("08..30") << QString();
     QTest::newRow("comma") << QStringLiteral("8,30,20") << QString();
     QTest::newRow("minus") << QStringLiteral("-8:30:20") << QString();
     QTest::newRow("letters") << QStringLiteral("ab:cd:ef") << QString();

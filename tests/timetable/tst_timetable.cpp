@@ -182,6 +182,11 @@ void TimetableTest::fileFormat_data() {
         << lines(QList<QByteArray>{kTitle, kRule} + periods(kFirst, kUnused) +
                  QList<QByteArray>{"23:00:00 23:00:00 23:00:00 extra.mp3"})
         << first << unused << savedComplete;
+    QTest::newRow("period line longer than 53 characters saves its first 53")
+        << 0
+        << lines(QList<QByteArray>{kTitle, kRule} +
+                 periods(kFirst + " zil4.mp3 not.mp3", kUnused + "x"))
+        << first << unused << savedComplete;
     QTest::newRow("short cell padded so later fields keep their place")
         << 0 << lines(QList<QByteArray>{kTitle, kRule} + periods("08:30:00,09:10", kUnused))
         << QStringList{QStringLiteral("08:30:00"), QStringLiteral("09:10"), QString()} << unused
