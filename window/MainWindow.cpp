@@ -4,6 +4,7 @@
 #include "bells/Week.h"
 #include "core/Clock.h"
 #include "core/InstanceGuard.h"
+#include "core/TemporaryFiles.h"
 #include "core/TimeText.h"
 #include "timetable/DayTable.h"
 #include "timetable/SchoolFolder.h"
@@ -50,6 +51,8 @@ void MainWindow::startUp() {
         refuseSecondInstance();
         return;
     }
+    removeStaleTemporaryFiles(QStringLiteral("."));
+    removeStaleTemporaryFiles(QStringLiteral("txtler"));
 
     resize(kOuterWidth, kOuterHeight);
     selectToday();
