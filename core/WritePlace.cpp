@@ -28,7 +28,7 @@ int canonicalPath(const QByteArray& path, QByteArray& canonical) {
 // names a place beneath the working directory, belong to the school folder: a link there may lead
 // anywhere inside it, also through linked folders, but not out of it, for whoever can write into
 // a shared school folder must not reach the other files of the bell computer's user. A full path
-// elsewhere names a place its caller chose (the program writes none; tests do): the folder it
+// elsewhere names a place its caller chose (the program writes none, a test may): the folder it
 // names is taken as it is, and a link in it may not lead out of that folder.
 int boundaryOf(const QString& path, QByteArray& folder) {
     const QByteArray cleaned = QFile::encodeName(QDir::cleanPath(path));
