@@ -1,6 +1,8 @@
 #include "core/Cp1254.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
 
 namespace tavren {
 namespace {
@@ -26,6 +28,16 @@ constexpr std::array<char16_t, 128> kHigh = {
     0x00F8, 0x00F9, 0x00FA, 0x00FB, 0x00FC, 0x0131, 0x015F, 0x00FF, // F8
 };
 
+// The byte of a character on the page; nothing for a character the page lacks.
+std::optional<char> byteOf(char16_t u) {
+    if (u < 0x80)
+        return static_cast<char>(u);
+    const auto found = std::find(kHigh.begin(), kHigh.end(), u);
+    if (found == kHigh.end())
+        return std::nullopt;
+    return static_cast<char>(0x80 + (found - kHigh.begin()));
+}
+
 } // namespace
 
 QString decodeCp1254(const QByteArray& bytes) {
@@ -42,21 +54,15 @@ QByteArray encodeCp1254(const QString& text) {
     QByteArray bytes;
     bytes.reserve(text.size());
     for (const QChar ch : text) {
-        const char16_t u = ch.unicode();
-        if (u < 0x80) {
-            bytes.append(static_cast<char>(u));
-            continue;
-        }
-        char out = '?';
-        for (std::size_t i = 0; i < kHigh.size(); ++i) {
-            if (kHigh[i] == u) {
-                out = static_cast<char>(0x80 + i);
-                break;
-            }
-        }
-        bytes.append(out);
+        const std::optional<char> byte = byteOf(ch.unicode());
+        bytes.append(byte ? *byte : '?');
     }
     return bytes;
+}
+
+bool fitsCp1254(const QString& text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](QChar ch) { return byteOf(ch.unicode()).has_value(); });
 }
 
 } // namespace tavren

@@ -3,9 +3,10 @@
 #include "core/AppError.h"
 #include "core/FileAccess.h"
 #include "core/FileWriteCalls.h"
+#include "core/TemporaryFiles.h"
+#include "core/WritePlace.h"
 
 #include <QFile>
-#include <QRandomGenerator>
 
 #include <cerrno>
 #include <climits>
@@ -55,22 +56,6 @@ int readAll(int fd, QByteArray& bytes) {
     }
 }
 
-// The folder part of a path, "." for a bare name.
-QByteArray folderOf(const QByteArray& path) {
-    const qsizetype slash = path.lastIndexOf('/');
-    if (slash < 0)
-        return QByteArrayLiteral(".");
-    return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
-}
-
-// A name for the new file beside the old one: hidden, so that no list of the folder shows it
-// should the program stop before it takes the old one's place.
-QByteArray temporaryBeside(const QByteArray& path) {
-    const qsizetype slash = path.lastIndexOf('/');
-    return path.left(slash + 1) + '.' + path.mid(slash + 1) + '.' +
-           QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".tmp";
-}
-
 // The file a path stands for: the target of a symbolic link, so that the link stays.
 QByteArray resolved(const QByteArray& path) {
     struct stat info {};
@@ -94,7 +79,7 @@ TemporaryResult replaceThroughTemporary(FileWriteCalls& calls, const QByteArray&
     QByteArray temporary;
     int fd = -1;
     for (int attempt = 0; fd < 0 && attempt < 16; ++attempt) {
-        temporary = temporaryBeside(target);
+        temporary = temporaryFileBeside(target);
         fd = calls.open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST)
             break;
@@ -132,8 +117,10 @@ TemporaryResult replaceThroughTemporary(FileWriteCalls& calls, const QByteArray&
 // be made beside the old one (the files are writable but the folder is not) nothing else can
 // change the file. The old bytes are kept in memory and put back if any step fails, so a full or
 // failing disk leaves the old content; only a crash in the middle of the write can leave a mix.
+// The target has no link left in its last part; should one have been put there meanwhile, it is
+// not followed.
 int rewriteInPlace(FileWriteCalls& calls, const QByteArray& target, const QByteArray& bytes) {
-    const int fd = calls.open(target.constData(), O_RDWR | O_CLOEXEC, 0);
+    const int fd = calls.open(target.constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW, 0);
     if (fd < 0)
         return errno;
     QByteArray old;
@@ -161,6 +148,9 @@ void writeWholeFile(const QString& path, const QByteArray& bytes) {
     const QByteArray native = QFile::encodeName(path);
     struct stat info {};
     const bool exists = ::stat(native.constData(), &info) == 0;
+    const QByteArray target = exists ? resolved(native) : native;
+    // Before anything else is looked at, so that a link leading out tells nothing of its target.
+    refuseWriteOutsideFolder(path, target);
     if (exists) {
         if (S_ISDIR(info.st_mode))
             throw AppError(cannotCreateMessage(path, EISDIR));
@@ -172,7 +162,6 @@ void writeWholeFile(const QString& path, const QByteArray& bytes) {
     }
 
     FileWriteCalls& calls = FileWriteCalls::current();
-    const QByteArray target = exists ? resolved(native) : native;
     const TemporaryResult result =
         replaceThroughTemporary(calls, target, bytes, exists ? &info : nullptr);
     int error = result.error;

@@ -3,6 +3,7 @@
 Q_LOGGING_CATEGORY(lcError, "tavren.error", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcBell, "tavren.bell", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcInstance, "tavren.instance", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcNotice, "tavren.notice", QtInfoMsg)
 
 namespace tavren {
 

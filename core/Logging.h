@@ -8,6 +8,9 @@ Q_DECLARE_LOGGING_CATEGORY(lcError)
 Q_DECLARE_LOGGING_CATEGORY(lcBell)
 // The single-instance check: when a start cannot make its mark and runs without the check.
 Q_DECLARE_LOGGING_CATEGORY(lcInstance)
+// What the program did otherwise than asked so as to lose nothing, as a file saved in another
+// encoding.
+Q_DECLARE_LOGGING_CATEGORY(lcNotice)
 
 namespace tavren {
 

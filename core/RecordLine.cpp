@@ -9,11 +9,11 @@ constexpr auto kMomentFormat = "yyyy-MM-dd HH:mm:ss.zzz";
 // "yyyy-MM-dd HH:mm:ss.zzz" is this long.
 constexpr qsizetype kMomentLength = 23;
 
-const std::array<RecordKind, 10>& allKinds() {
-    static const std::array<RecordKind, 10> kinds{
+const std::array<RecordKind, 11>& allKinds() {
+    static const std::array<RecordKind, 11> kinds{
         RecordKind::Bell, RecordKind::MissedBell, RecordKind::ManualBell, RecordKind::Announcement,
         RecordKind::Stop, RecordKind::Failure,    RecordKind::Start,      RecordKind::SoundDevice,
-        RecordKind::End,  RecordKind::Holiday};
+        RecordKind::End,  RecordKind::Holiday,    RecordKind::Notice};
     return kinds;
 }
 
@@ -52,6 +52,8 @@ QString recordKindWord(RecordKind kind) {
         return QStringLiteral("bitiş");
     case RecordKind::Holiday:
         return QStringLiteral("tatil");
+    case RecordKind::Notice:
+        return QStringLiteral("uyarı");
     }
     return QString();
 }
@@ -87,6 +89,8 @@ RecordMark recordMark(const RecordEntry& entry) {
         return RecordMark::Failure;
     if (entry.kind == recordKindWord(RecordKind::MissedBell))
         return RecordMark::Missed;
+    if (entry.kind == recordKindWord(RecordKind::Notice))
+        return RecordMark::Notice;
     return RecordMark::None;
 }
 

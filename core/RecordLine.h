@@ -18,6 +18,7 @@ enum class RecordKind {
     SoundDevice,  // "ses aygıtı": the sound device was opened
     End,          // "bitiş": the program ended regularly
     Holiday,      // "tatil": the scheduled bells are off today (or from a time on) for a holiday
+    Notice,       // "uyarı": the program did something other than asked, to lose nothing
 };
 
 // The word a line of this kind carries after its moment.
@@ -40,8 +41,9 @@ struct RecordEntry {
 // Reads one line of the record; a line without a valid moment and a kind word gives nothing.
 std::optional<RecordEntry> parseRecordLine(const QString& line);
 
-// How a line stands out when it is shown: a failure, a bell that did not ring, or neither.
-enum class RecordMark { None, Missed, Failure };
+// How a line stands out when it is shown: a failure, a bell that did not ring, a notice, or
+// none of them. Every mark but Failure is shown as a warning.
+enum class RecordMark { None, Missed, Failure, Notice };
 RecordMark recordMark(const RecordEntry& entry);
 
 } // namespace tavren

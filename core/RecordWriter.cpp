@@ -120,9 +120,10 @@ void RecordWriter::append(const Line& line) {
 
 QString RecordWriter::openDayFile(const QString& path) {
     // Opened without waiting, so that a named pipe put in the file's place cannot hold the
-    // writer (and with it the end of the program); only a regular file is written to.
+    // writer (and with it the end of the program); only a regular file is written to. A link put
+    // in its place is not followed: it would send the record's lines into any file of the user.
     m_fd = ::open(QFile::encodeName(path).constData(),
-                  O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
+                  O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW, 0644);
     if (m_fd < 0)
         return cannotCreateMessage(path, errno);
     struct stat info {};

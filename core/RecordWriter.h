@@ -18,10 +18,11 @@ class Clock;
 // Writes the bell record: each line goes to the file of its day in the record's folder (made
 // when missing), on a thread of its own, so that a slow or full disk never holds up the thread
 // that rang a bell: write() only takes the moment from the clock and queues the line. When it
-// starts it removes the record files that are kept no longer. A line that cannot be written is
-// lost; the first such failure of a writer is handed to `reportFailure` (on the writer's thread)
-// with the "Cannot create file" text, the later ones are not, and every line after it is tried
-// again.
+// starts it removes the record files that are kept no longer. A day's file that is a symbolic
+// link is never written through; it counts as a file that cannot be written. A line that cannot
+// be written is lost; the first such failure of a writer is handed to `reportFailure` (on the
+// writer's thread) with the "Cannot create file" text, the later ones are not, and every line
+// after it is tried again.
 class RecordWriter {
 public:
     RecordWriter(const Clock& clock, QString folder,

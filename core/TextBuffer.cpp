@@ -3,6 +3,8 @@
 #include "core/Cp1254.h"
 #include "core/FileAccess.h"
 #include "core/FileWriter.h"
+#include "core/Logging.h"
+#include "core/RecordWriter.h"
 
 #include <algorithm>
 
@@ -45,6 +47,14 @@ QByteArray wholeLinesOf(QByteArray bytes) {
         }
     }
     return bytes;
+}
+
+void noteWrittenInUtf8(const QString& path) {
+    const QString notice = QStringLiteral("\"%1\" dosyası Windows-1254 kod sayfasında olmayan "
+                                          "karakterler içerdiği için UTF-8 olarak kaydedildi")
+                               .arg(fullPath(path));
+    qCWarning(lcNotice).noquote() << notice;
+    addToRecord(RecordKind::Notice, notice);
 }
 
 } // namespace
@@ -149,6 +159,14 @@ void TextBuffer::saveToFile(const QString& path) const {
     for (const QString& line : m_lines) {
         text += line;
         text += QLatin1String("\r\n");
+    }
+    // A text the code page cannot hold (a name typed in another alphabet, or one kept from a
+    // UTF-8 file read before) is never cut: the file is written in UTF-8 with its mark instead,
+    // which every reader of the school's files takes, and the record says so.
+    if (m_encoding == TextEncoding::Ansi && !fitsCp1254(text)) {
+        writeWholeFile(path, encodeText(text, TextEncoding::Utf8));
+        noteWrittenInUtf8(path);
+        return;
     }
     writeWholeFile(path, encodeText(text, m_encoding));
 }

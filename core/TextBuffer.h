@@ -23,7 +23,8 @@ QByteArray encodeText(const QString& text, TextEncoding encoding);
 
 // A line buffer through which a text file is read and written: load a whole file, read line n
 // (empty beyond the end), clear, append a line, save. It saves in the encoding that its last
-// successful load found, so a file keeps the encoding it came in.
+// successful load found, so a file keeps the encoding it came in; a text that Windows-1254 cannot
+// hold is saved in UTF-8 with its mark instead, with a notice in the log and the record.
 class TextBuffer {
 public:
     // Replaces the content with the file's lines; on failure the content stays as it was.

@@ -5,6 +5,7 @@
 #include "core/Clock.h"
 #include "core/FileAccess.h"
 #include "core/InstanceGuard.h"
+#include "core/TemporaryFiles.h"
 #include "core/TimeText.h"
 #include "timetable/DayTable.h"
 #include "timetable/SchoolFolder.h"
@@ -51,6 +52,8 @@ void MainWindow::startUp() {
         refuseSecondInstance();
         return;
     }
+    removeStaleTemporaryFiles(QStringLiteral("."));
+    removeStaleTemporaryFiles(QStringLiteral("txtler"));
 
     resize(kOuterWidth, kOuterHeight);
     selectToday();

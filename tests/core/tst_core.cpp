@@ -5,15 +5,20 @@
 #include "core/FileAccess.h"
 #include "core/FileWriter.h"
 #include "core/InstanceGuard.h"
+#include "core/RecordWriter.h"
+#include "core/TemporaryFiles.h"
 #include "core/TextBuffer.h"
 #include "core/TimeText.h"
+#include "core/WritePlace.h"
 #include "support/FailingWriteCalls.h"
+#include "support/FakeClock.h"
 #include "support/Fixtures.h"
 #include "support/PipeRelease.h"
 #include "support/RecordingErrorReporter.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMap>
 #include <QTest>
 #include <cerrno>
 #include <cstring>
@@ -53,6 +58,14 @@ private Q_SLOTS:
     void failedWriteKeepsTheOldFile_data();
     void failedWriteKeepsTheOldFile();
     void replacedFileKeepsItsModeAndLink();
+    void linkLeadingOutOfTheFolderIsNotWritten_data();
+    void linkLeadingOutOfTheFolderIsNotWritten();
+    void placeLiesInFolder_data();
+    void placeLiesInFolder();
+    void textTheCodePageLacksIsSavedInUtf8_data();
+    void textTheCodePageLacksIsSavedInUtf8();
+    void staleTemporaryFilesAreRemoved_data();
+    void staleTemporaryFilesAreRemoved();
     void timeOfText_data();
     void timeOfText();
     void applicationTitle_data();
@@ -509,6 +522,219 @@ void CoreTest::replacedFileKeepsItsModeAndLink() {
     const QFile::Permissions forThisUser = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
     QCOMPARE(QFile::permissions(dir.file(QStringLiteral("renkler/renk1.txt"))) & ~forThisUser,
              mode);
+}
+
+void CoreTest::linkLeadingOutOfTheFolderIsNotWritten_data() {
+    // Links are "name -> target"; "@" stands for a folder outside the school folder, "#" for the
+    // school folder's full path. `landsIn` is the file that takes the new bytes, none when the
+    // write is refused.
+    QTest::addColumn<QStringList>("links");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("landsIn");
+    const QString monday = QStringLiteral("txtler/pazartesi.txt");
+    QTest::newRow("link to a file outside")
+        << QStringList{QStringLiteral("txtler/pazartesi.txt -> @/hedef.txt")} << monday
+        << QString();
+    QTest::newRow("chain of links leading out")
+        << QStringList{QStringLiteral("ara.txt -> @/hedef.txt"),
+                       QStringLiteral("txtler/pazartesi.txt -> ../ara.txt")}
+        << monday << QString();
+    QTest::newRow("linked folder leading out")
+        << QStringList{QStringLiteral("txtler -> @")} << monday << QString();
+    QTest::newRow("new file in a linked folder leading out")
+        << QStringList{QStringLiteral("txtler -> @")} << QStringLiteral("txtler/yeni.txt")
+        << QString();
+    QTest::newRow("full path into the school folder")
+        << QStringList{QStringLiteral("txtler/pazartesi.txt -> @/hedef.txt")}
+        << QStringLiteral("#/txtler/pazartesi.txt") << QString();
+    QTest::newRow("link to a file inside")
+        << QStringList{QStringLiteral("txtler/pazartesi.txt -> ../renkler/pazartesi.txt")} << monday
+        << QStringLiteral("renkler/pazartesi.txt");
+    QTest::newRow("linked folder inside") << QStringList{QStringLiteral("txtler -> renkler")}
+                                          << monday << QStringLiteral("renkler/pazartesi.txt");
+    QTest::newRow("full path outside the school folder")
+        << QStringList() << QStringLiteral("@/pazartesi.txt") << QStringLiteral("@/pazartesi.txt");
+}
+
+void CoreTest::linkLeadingOutOfTheFolderIsNotWritten() {
+    QFETCH(QStringList, links);
+    QFETCH(QString, written);
+    QFETCH(QString, landsIn);
+    WorkDir dir;
+    QTemporaryDir outside;
+    const auto place = [&](QString path) {
+        if (path.startsWith(u'@'))
+            return path.replace(0, 1, outside.path());
+        if (path.startsWith(u'#'))
+            return path.replace(0, 1, dir.path());
+        return dir.file(path);
+    };
+    const auto read = [&](const QString& path) {
+        QFile file(place(path));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray old("eski\r\n");
+    const QByteArray fresh("yeni\r\n");
+    for (const QString& name : {QStringLiteral("@/hedef.txt"), QStringLiteral("@/pazartesi.txt"),
+                                QStringLiteral("renkler/pazartesi.txt")}) {
+        QDir().mkpath(QFileInfo(place(name)).path());
+        QFile file(place(name));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
+    }
+    QMap<QString, QString> linkTargets;
+    for (const QString& link : links) {
+        const QString name = link.section(QStringLiteral(" -> "), 0, 0);
+        const QString target = link.section(QStringLiteral(" -> "), 1);
+        QDir().mkpath(QFileInfo(dir.file(name)).path());
+        const QString pointsTo = target.startsWith(u'@') ? place(target) : target;
+        QVERIFY(QFile::link(pointsTo, dir.file(name)));
+        linkTargets.insert(name, QFileInfo(dir.file(name)).symLinkTarget());
+    }
+
+    const bool inFull = written.startsWith(u'@') || written.startsWith(u'#');
+    const QString path = inFull ? place(written) : written;
+    QString message;
+    try {
+        writeWholeFile(path, fresh);
+    } catch (const AppError& failure) {
+        message = failure.message();
+    }
+
+    if (landsIn.isEmpty()) {
+        QCOMPARE(message, cannotCreateMessage(path, outsideSchoolFolderReason()));
+        QCOMPARE(read(QStringLiteral("@/hedef.txt")), old);
+        QCOMPARE(read(QStringLiteral("@/pazartesi.txt")), old);
+        QCOMPARE(QDir(outside.path()).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{QStringLiteral("hedef.txt"), QStringLiteral("pazartesi.txt")}));
+    } else {
+        QCOMPARE(message, QString());
+        QCOMPARE(read(landsIn), fresh);
+    }
+    for (auto link = linkTargets.cbegin(); link != linkTargets.cend(); ++link) {
+        const QFileInfo info(dir.file(link.key()));
+        QVERIFY2(info.isSymLink(), qPrintable(link.key()));
+        QCOMPARE(info.symLinkTarget(), link.value());
+    }
+}
+
+void CoreTest::placeLiesInFolder_data() {
+    QTest::addColumn<QByteArray>("path");
+    QTest::addColumn<QByteArray>("folder");
+    QTest::addColumn<bool>("in");
+    QTest::newRow("the folder itself") << QByteArray("/okul") << QByteArray("/okul") << true;
+    QTest::newRow("beneath it") << QByteArray("/okul/txtler") << QByteArray("/okul") << true;
+    QTest::newRow("name that starts alike")
+        << QByteArray("/okul2/txtler") << QByteArray("/okul") << false;
+    QTest::newRow("the folder above") << QByteArray("/") << QByteArray("/okul") << false;
+    QTest::newRow("everything lies in the root") << QByteArray("/home") << QByteArray("/") << true;
+}
+
+void CoreTest::placeLiesInFolder() {
+    QFETCH(QByteArray, path);
+    QFETCH(QByteArray, folder);
+    QFETCH(bool, in);
+    QCOMPARE(liesIn(path, folder), in);
+}
+
+void CoreTest::textTheCodePageLacksIsSavedInUtf8_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QByteArray>("saved");
+    QTest::newRow("Turkish letters stay in the code page")
+        << QStringLiteral("08:30:00,öğle.mp3 şİıĞÇ")
+        << QByteArray("08:30:00,\xF6\xF0le.mp3 \xFE\xDD\xFD\xD0\xC7\r\n");
+    QTest::newRow("a letter the code page lacks")
+        << QStringLiteral("08:30:00,zilə.mp3 ş")
+        << QByteArray("\xEF\xBB\xBF") + QStringLiteral("08:30:00,zilə.mp3 ş\r\n").toUtf8();
+    QTest::newRow("a sign the code page lacks")
+        << QStringLiteral("Tören ✓")
+        << QByteArray("\xEF\xBB\xBF") + QStringLiteral("Tören ✓\r\n").toUtf8();
+}
+
+// A buffer that writes Windows-1254 writes a text the page cannot hold in UTF-8 with its mark, and
+// says so on standard error and in the record; nothing is lost when the file is read back.
+void CoreTest::textTheCodePageLacksIsSavedInUtf8() {
+    QFETCH(QString, line);
+    QFETCH(QByteArray, saved);
+    WorkDir dir;
+    FakeClock clock(QDateTime(QDate(2026, 12, 14), QTime(8, 0)));
+    RecordWriter writer(clock, dir.file(QStringLiteral("kayit")), [](const QString&) {});
+    const ProgramRecord record(writer);
+    const bool changed = saved.startsWith("\xEF\xBB\xBF");
+    const QString notice = QStringLiteral("\"%1\" dosyası Windows-1254 kod sayfasında olmayan "
+                                          "karakterler içerdiği için UTF-8 olarak kaydedildi")
+                               .arg(dir.file(QStringLiteral("txtler/pazartesi.txt")));
+    if (changed)
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(notice));
+    TextBuffer buffer;
+    QCOMPARE(buffer.encoding(), TextEncoding::Ansi);
+    buffer.append(line);
+
+    QDir().mkpath(QStringLiteral("txtler"));
+    buffer.saveToFile(QStringLiteral("txtler/pazartesi.txt"));
+
+    QCOMPARE(dir.read(QStringLiteral("txtler/pazartesi.txt")), saved);
+    TextBuffer reread;
+    reread.loadFromFile(QStringLiteral("txtler/pazartesi.txt"));
+    QCOMPARE(reread.lines(), QStringList{line});
+    writer.flush();
+    const QByteArray recorded = dir.read(QStringLiteral("kayit/2026-12-14.log"));
+    QCOMPARE(QString::fromUtf8(recorded),
+             changed ? QStringLiteral("2026-12-14 08:00:00.000 uyarı ") + notice + u'\n'
+                     : QString());
+}
+
+void CoreTest::staleTemporaryFilesAreRemoved_data() {
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("removed");
+    enum { File, Link, InLinkedFolder };
+    QTest::newRow("the writer's name")
+        << QByteArray(".pazartesi.txt.1z141z3.tmp") << int(File) << true;
+    QTest::newRow("a name the writer made now")
+        << temporaryFileBeside("txtler/renk1.txt").mid(7) << int(File) << true;
+    QTest::newRow("leading zeros") << QByteArray(".renk1.txt.000001a.tmp") << int(File) << true;
+    QTest::newRow("without a random part")
+        << QByteArray(".pazartesi.txt.tmp") << int(File) << false;
+    QTest::newRow("not hidden") << QByteArray("pazartesi.txt.abc.tmp") << int(File) << false;
+    QTest::newRow("not hidden, random part of seven")
+        << QByteArray("pazartesi.txt.abc1234.tmp") << int(File) << false;
+    QTest::newRow("capitals") << QByteArray(".pazartesi.txt.ABC1234.tmp") << int(File) << false;
+    QTest::newRow("random part too short")
+        << QByteArray(".pazartesi.txt.abc123.tmp") << int(File) << false;
+    QTest::newRow("no file name") << QByteArray("..abc1234.tmp") << int(File) << false;
+    QTest::newRow("another ending")
+        << QByteArray(".pazartesi.txt.abc1234.bak") << int(File) << false;
+    QTest::newRow("a link with the writer's name")
+        << QByteArray(".pazartesi.txt.abc1234.tmp") << int(Link) << false;
+    QTest::newRow("in a linked folder")
+        << QByteArray(".pazartesi.txt.abc1234.tmp") << int(InLinkedFolder) << false;
+}
+
+void CoreTest::staleTemporaryFilesAreRemoved() {
+    QFETCH(QByteArray, name);
+    QFETCH(int, kind);
+    QFETCH(bool, removed);
+    enum { File, Link, InLinkedFolder };
+    WorkDir dir;
+    dir.write(QStringLiteral("hedef.txt"), "kalır\r\n");
+    const QString entry = QStringLiteral("txtler/") + QString::fromLatin1(name);
+    if (kind == InLinkedFolder) {
+        dir.write(QStringLiteral("gercek/") + QString::fromLatin1(name), QByteArray());
+        QVERIFY(QFile::link(QStringLiteral("gercek"), dir.file(QStringLiteral("txtler"))));
+    } else if (kind == Link) {
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("txtler")));
+        QVERIFY(QFile::link(QStringLiteral("../hedef.txt"), dir.file(entry)));
+    } else {
+        dir.write(entry, QByteArray());
+    }
+    dir.write(QStringLiteral("txtler/pazartesi.txt"), "08:30:00\r\n");
+
+    removeStaleTemporaryFiles(QStringLiteral("txtler"));
+
+    QCOMPARE(QFileInfo::exists(dir.file(entry)) || QFileInfo(dir.file(entry)).isSymLink(),
+             !removed);
+    QCOMPARE(dir.read(QStringLiteral("txtler/pazartesi.txt")), QByteArray("08:30:00\r\n"));
+    QCOMPARE(dir.read(QStringLiteral("hedef.txt")), QByteArray("kalır\r\n"));
 }
 
 void CoreTest::timeOfText_data() {

@@ -100,6 +100,10 @@ void RecordTest::readsLines_data() {
        u"başlangıç"_s, u"Tavren 1.0, okul klasörü /okul"_s);
     ok("sound device", u"2026-12-14 08:20:00.001 ses aygıtı pulseaudio, 44100 Hz, 2 kanal"_s,
        u"ses aygıtı"_s, u"pulseaudio, 44100 Hz, 2 kanal"_s);
+    ok("notice",
+       u"2026-12-14 16:00:00.000 uyarı \"/okul/txtler/pazartesi.txt\" dosyası UTF-8 olarak kaydedildi"_s,
+       u"uyarı"_s, u"\"/okul/txtler/pazartesi.txt\" dosyası UTF-8 olarak kaydedildi"_s,
+       RecordMark::Notice);
     ok("end", u"2026-12-14 17:00:00.000 bitiş"_s, u"bitiş"_s, QString());
     ok("end with a reason", u"2026-12-14 07:00:00.100 bitiş Tavren zaten çalışıyor"_s, u"bitiş"_s,
        u"Tavren zaten çalışıyor"_s);
@@ -154,6 +158,9 @@ void RecordTest::writtenLinesReadBack_data() {
         << RecordKind::Failure << u"Birinci satır\r\nikinci\nüçüncü"_s
         << u"2026-12-14 08:20:00.004 hata Birinci satır  ikinci üçüncü"_s
         << u"Birinci satır  ikinci üçüncü"_s;
+    QTest::newRow("notice") << RecordKind::Notice << u"dosya UTF-8 olarak kaydedildi"_s
+                            << u"2026-12-14 08:20:00.004 uyarı dosya UTF-8 olarak kaydedildi"_s
+                            << u"dosya UTF-8 olarak kaydedildi"_s;
     QTest::newRow("sound device")
         << RecordKind::SoundDevice << u"dummy, 44100 Hz, 2 kanal"_s
         << u"2026-12-14 08:20:00.004 ses aygıtı dummy, 44100 Hz, 2 kanal"_s
@@ -267,6 +274,8 @@ void RecordTest::unwritableRecordIsReportedOnce_data() {
     QTest::newRow("day's file is a named pipe")
         << u"boru"_s << u"No such device or address"_s << false;
     QTest::newRow("read-only state folder") << u"salt-okunur"_s << u"Permission denied"_s << true;
+    QTest::newRow("day's file is a link")
+        << u"bag"_s << u"Too many levels of symbolic links"_s << false;
 }
 
 // A record that cannot be written gives one report for the writer's life, with the usual
@@ -282,6 +291,9 @@ void RecordTest::unwritableRecordIsReportedOnce() {
     dir.write(u"dosya"_s, "bir dosya\n");
     QDir(dir.path()).mkpath(u"klasor/tavren/2026-12-14.log"_s);
     dir.makePipe(u"boru/tavren/2026-12-14.log"_s);
+    dir.write(u"hedef.txt"_s, "kalır\n");
+    QDir(dir.path()).mkpath(u"bag/tavren"_s);
+    QVERIFY(QFile::link(dir.file(u"hedef.txt"_s), dir.file(u"bag/tavren/2026-12-14.log"_s)));
     QDir(dir.path()).mkpath(u"salt-okunur"_s);
     dir.setReadOnly(u"salt-okunur"_s, true);
 
@@ -299,6 +311,7 @@ void RecordTest::unwritableRecordIsReportedOnce() {
     dir.setReadOnly(u"salt-okunur"_s, false);
     QCOMPARE(reports.messages,
              QStringList{u"Cannot create file \"%1/2026-12-14.log\". %2"_s.arg(folder, reason)});
+    QCOMPARE(dir.read(u"hedef.txt"_s), QByteArray("kalır\n"));
 }
 
 // While a writer is the program's record, addToRecord reaches it; before and after, nothing is

@@ -12,6 +12,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTest>
 #include <cerrno>
 
@@ -87,6 +88,7 @@ private Q_SLOTS:
     void fileFormat();
     void writingEncodingFollowsTheLastLoad();
     void unmarkedUtf8KeepsItsSoundNames();
+    void soundNameTheCodePageLacksIsKept();
     void failedSaveKeepsEveryFile_data();
     void failedSaveKeepsEveryFile();
     void nonTimeCells_data();
@@ -288,6 +290,39 @@ void TimetableTest::unmarkedUtf8KeepsItsSoundNames() {
     reread.loadFromFile(monday.timetablePath);
     QCOMPARE(soundNameOf(reread, 0, 0), QStringLiteral("öğle.mp3"));
     QCOMPARE(soundNameOf(reread, 0, 2), QStringLiteral("zil3.mp3"));
+}
+
+void TimetableTest::soundNameTheCodePageLacksIsKept() {
+    // Monday's file is UTF-8 without a mark and names a sound with a letter Windows-1254 lacks;
+    // the week is written in Sunday's code page. Monday goes to UTF-8 with its mark instead of
+    // losing the letter, and only Monday does.
+    WorkDir dir;
+    const QByteArray plain = lines(QList<QByteArray>{kTitle, kRule} + periods(kFirst, kUnused));
+    const QByteArray schwa = QStringLiteral("zilə.mp3").toUtf8();
+    for (const DayInfo& day : dayTable())
+        dir.write(day.timetablePath, plain);
+    dir.write(
+        dayTable()[0].timetablePath,
+        lines(QList<QByteArray>{QStringLiteral("  Giriş  Öğretmen  Çıkış").toUtf8(), kRule} +
+              periods("08:30:00 09:10:00 09:15:00 " + schwa + " zil2.mp3 zil3.mp3", kUnused)));
+    WeekOnDisk week;
+    week.load();
+    QCOMPARE(week.loadBuffer.encoding(), TextEncoding::Ansi);
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("UTF-8 olarak kaydedildi$")));
+
+    QCOMPARE(week.save(), QString());
+
+    const QByteArray monday = dir.read(dayTable()[0].timetablePath);
+    QVERIFY(monday.startsWith("\xEF\xBB\xBF" + QStringLiteral("  Giriş").toUtf8()));
+    TextBuffer reread;
+    reread.loadFromFile(dayTable()[0].timetablePath);
+    QCOMPARE(soundNameOf(reread, 0, 0), QStringLiteral("zilə.mp3"));
+    QCOMPARE(soundNameOf(reread, 0, 1), QStringLiteral("zil2.mp3"));
+    for (const DayInfo& day : dayTable()) {
+        if (day.tabIndex > 0)
+            QVERIFY2(dir.read(day.timetablePath).startsWith(kTitle), qPrintable(day.dayName));
+    }
 }
 
 void TimetableTest::failedSaveKeepsEveryFile_data() {

@@ -1,6 +1,7 @@
 #include "core/ErrorGuard.h"
 #include "core/FileAccess.h"
 #include "core/TextBuffer.h"
+#include "core/WritePlace.h"
 #include "support/CellEditorDriver.h"
 #include "support/Fixtures.h"
 #include "support/WindowHarness.h"
@@ -8,10 +9,12 @@
 #include "timetable/TimetableView.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cerrno>
 #include <map>
@@ -89,6 +92,7 @@ private Q_SLOTS:
     void editorStillOpenWhenLockedIsDiscarded();
     void failedSaveStopsAtThatDayAndKeepsTheEdits();
     void failedSaveJoinsTheOpenBoxAtOnce();
+    void saveRefusesADayFileLinkedOutOfTheFolder();
     void dayNeverLoadedIsNotSaved_data();
     void dayNeverLoadedIsNotSaved();
 };
@@ -362,6 +366,35 @@ void WindowEditingTest::failedSaveJoinsTheOpenBoxAtOnce() {
                                                          QLatin1Char('\n') + saveFailure),
              qPrintable(seenWhenTheClickReturned.first()));
     dir.setReadOnly(wednesday, false);
+}
+
+void WindowEditingTest::saveRefusesADayFileLinkedOutOfTheFolder() {
+    // Monday's file is a link to a file outside the school folder: it is read as before, but
+    // "Ayarları Kaydet" writes nothing there and stops at Monday with the usual message.
+    WorkDir dir;
+    dir.copySampleSchool();
+    QTemporaryDir outside;
+    const QString target = outside.filePath(QStringLiteral("belge.txt"));
+    const QString monday = dayTable()[0].timetablePath;
+    const QByteArray mondayBytes = dir.read(monday);
+    QFile file(target);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(mondayBytes) == mondayBytes.size());
+    file.close();
+    dir.remove(monday);
+    QVERIFY(QFile::link(target, dir.file(monday)));
+    const auto before = readTimetables(dir);
+    WindowHarness harness(mondayAt(8, 0));
+    MainWindow& form = harness.start();
+    const QString failure = withFullStop(cannotCreateMessage(monday, outsideSchoolFolderReason()));
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(failure));
+
+    QTest::mouseClick(form.saveButton, Qt::LeftButton);
+
+    QCOMPARE(harness.errors.shown, QStringList{failure});
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), mondayBytes);
+    QCOMPARE(QFileInfo(dir.file(monday)).symLinkTarget(), target);
+    QCOMPARE(readTimetables(dir), before);
 }
 
 void WindowEditingTest::dayNeverLoadedIsNotSaved_data() {

@@ -7,6 +7,7 @@
 #include "timetable/TimetableFile.h"
 #include "timetable/TimetableView.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTabWidget>
@@ -36,6 +37,8 @@ private Q_SLOTS:
     void secondInstanceIsRefused_data();
     void secondInstanceIsRefused();
     void shutdownRemovesTheMark();
+    void staleTemporaryFilesGoOnlyWhenTheStartGoesOn_data();
+    void staleTemporaryFilesGoOnlyWhenTheStartGoesOn();
     void caption();
 };
 
@@ -309,6 +312,35 @@ void WindowStartupTest::shutdownRemovesTheMark() {
     QCOMPARE(harness.instances.names.size(), 1);
     harness.destroy();
     QVERIFY(harness.instances.names.isEmpty());
+}
+
+void WindowStartupTest::staleTemporaryFilesGoOnlyWhenTheStartGoesOn_data() {
+    QTest::addColumn<int>("running");
+    QTest::newRow("no other instance") << 0;
+    QTest::newRow("already running") << 1;
+    QTest::newRow("started at the same moment") << 2;
+}
+
+// What a save cut short left in the school folder and in txtler/ is removed at start, but not by a
+// start that gives way to a running instance, whose save may be making those files right now.
+void WindowStartupTest::staleTemporaryFilesGoOnlyWhenTheStartGoesOn() {
+    QFETCH(int, running);
+    WorkDir school;
+    school.copySampleSchool();
+    const QStringList stale{QStringLiteral(".renk1.txt.0a1b2c3.tmp"),
+                            QStringLiteral("txtler/.pazartesi.txt.1z141z3.tmp")};
+    for (const QString& name : stale)
+        school.write(name, QByteArray());
+    WindowHarness harness(QDateTime(QDate(2026, 12, 7), QTime(8, 0)));
+    if (running == 1)
+        harness.instances.names.insert(QStringLiteral("/opt/tavren/tavren.exe"));
+    harness.instances.otherStartsFirst = running == 2;
+
+    harness.start();
+
+    for (const QString& name : stale)
+        QCOMPARE(QFile::exists(school.file(name)), running != 0);
+    QVERIFY(QFile::exists(school.file(QStringLiteral("txtler/pazartesi.txt"))));
 }
 
 void WindowStartupTest::caption() {
