@@ -5,12 +5,11 @@
 #include "app/LockFileInstanceGuard.h"
 #include "app/QtTranslations.h"
 #include "app/RunRecord.h"
-#include "bells/BellEngine.h"
-#include "bells/BellEngineThread.h"
-#include "bells/Week.h"
 #include "core/Clock.h"
+#include "core/ErrorGuard.h"
 #include "core/Logging.h"
 #include "core/RecordFiles.h"
+#include "school/School.h"
 #include "sound/SdlSoundOutput.h"
 #include "window/DialogErrorReporter.h"
 #include "window/MainWindow.h"
@@ -75,18 +74,16 @@ int runApplication(int argc, char** argv, MessageBoxes* messages) {
     DialogErrorReporter errors;
     DialogMessageBoxes dialogs;
     LockFileInstanceGuard instances;
-    Week week;
-    BellEngine engine(clock, sound, week);
-    // The engine rings on a thread of its own from start-up on, and stops before the window and
-    // the sound output go.
-    std::unique_ptr<BellEngineThread> bells;
+    ErrorGuard guard(errors);
     // The record of the run lives from before the bells start until after they stop. The window
     // ends the process early only when a second instance gives way to the one running.
     std::unique_ptr<RunRecord> record;
+    // The bells ring on a thread of their own from start-up on, and stop before the window and
+    // the sound output go.
+    School school(clock, sound, guard);
     WindowServices services{clock,
-                            week,
-                            engine,
-                            errors,
+                            school,
+                            guard,
                             messages ? *messages : dialogs,
                             instances,
                             QCoreApplication::applicationFilePath(),
@@ -94,9 +91,6 @@ int runApplication(int argc, char** argv, MessageBoxes* messages) {
                                 if (record)
                                     record->end(QStringLiteral("Tavren zaten çalışıyor"));
                                 std::exit(status);
-                            },
-                            [&] {
-                                bells = std::make_unique<BellEngineThread>(engine);
                             }};
 
     MainWindow form(services);
@@ -115,7 +109,7 @@ int runApplication(int argc, char** argv, MessageBoxes* messages) {
     form.show();
     if (!endOnSignal.received())
         QApplication::exec();
-    bells.reset();
+    school.stopBells();
     record.reset();
     return 0;
 }

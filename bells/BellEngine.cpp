@@ -45,7 +45,7 @@ void BellEngine::stop() {
 void BellEngine::tick() {
     const QDateTime now = m_clock.now();
     const QStringList failures = m_ringer.tick(now, m_clock.monotonicMs());
-    Q_EMIT ticked(now);
+    Q_EMIT ticked(m_ringer.dayStateAt(now));
     for (const QString& failure : failures)
         Q_EMIT failed(failure);
 }

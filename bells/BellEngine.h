@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bells/BellRinger.h"
+#include "bells/DayState.h"
 #include "bells/SecondTimer.h"
 #include "bells/Week.h"
 
@@ -51,8 +52,8 @@ public:
     const SecondTimer& secondTimer() const { return m_timer; }
 
 Q_SIGNALS:
-    // A tick happened at this moment (after its bells were started).
-    void ticked(const QDateTime& now);
+    // A tick happened (after its bells were started): its moment, weekday and holiday.
+    void ticked(const tavren::DayState& state);
     // Something the engine did failed, with the failure's own text.
     void failed(const QString& message);
 

@@ -92,6 +92,11 @@ void BellRinger::setHolidays(const QList<Holiday>& holidays) {
     m_holidays.setHolidays(holidays);
 }
 
+DayState BellRinger::dayStateAt(const QDateTime& moment) {
+    return {moment, timeText(moment.time()), &dayForDate(moment.date()),
+            m_holidays.inForceAt(moment)};
+}
+
 void BellRinger::noteHoliday(const QDateTime& second, const Holiday& holiday) {
     if (second.date() == m_notedDate && holiday.name == m_notedName)
         return;

@@ -2,6 +2,7 @@
 
 #include "bells/BellTrigger.h"
 #include "bells/BellsDue.h"
+#include "bells/DayState.h"
 #include "bells/Holiday.h"
 #include "core/TextBuffer.h"
 
@@ -34,6 +35,8 @@ public:
 
     // The school's holidays from now on.
     void setHolidays(const QList<Holiday>& holidays);
+    // The day at a moment as the ringer sees it: its weekday and the holiday in force.
+    DayState dayStateAt(const QDateTime& moment);
 
 private:
     // Writes to the bell log, once a day and holiday, that the bells are off.

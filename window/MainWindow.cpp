@@ -1,16 +1,10 @@
 #include "window/MainWindow.h"
 
-#include "bells/BellEngine.h"
-#include "bells/Week.h"
 #include "core/Clock.h"
-#include "core/FileAccess.h"
 #include "core/InstanceGuard.h"
-#include "core/TemporaryFiles.h"
 #include "core/TimeText.h"
+#include "school/School.h"
 #include "timetable/DayTable.h"
-#include "timetable/SchoolFolder.h"
-#include "timetable/TimeCellCheck.h"
-#include "timetable/TimetableFile.h"
 #include "timetable/TimetableView.h"
 #include "window/ColourDialog.h"
 #include "window/MessageBoxes.h"
@@ -27,8 +21,8 @@ namespace tavren {
 MainWindow::MainWindow(WindowServices services, QWidget* parent)
     : QWidget(parent)
     , m_services(std::move(services))
-    , m_guard(m_services.errors)
-    , m_dayTracker(m_services.week) {
+    , m_guard(m_services.guard)
+    , m_dayTracker(m_services.school.week()) {
     buildLayout();
     buildHolidayParts();
     wireEvents();
@@ -52,8 +46,8 @@ void MainWindow::startUp() {
         refuseSecondInstance();
         return;
     }
-    removeStaleTemporaryFiles(QStringLiteral("."));
-    removeStaleTemporaryFiles(QStringLiteral("txtler"));
+    School& school = m_services.school;
+    school.tidyFolder();
 
     resize(kOuterWidth, kOuterHeight);
     selectToday();
@@ -65,17 +59,15 @@ void MainWindow::startUp() {
     // bells back and a wrong folder does not greet the user with a pile of boxes.
     ErrorGuard::Delay loadingFailures(m_guard);
     guarded([this] { loadDailyTextAtStart(); });
-    loadTimetables();
+    school.loadTimetables();
     guarded([this] { fillAnnouncementList(); });
-    guarded([this] { loadHolidays(); });
+    school.loadHolidays();
+    showHoliday(school.dayStateNow().holiday);
     // The colour files are read here so that their failures join the one box of a wrong
     // folder; the colours are put on when the window first becomes active, as before.
     guarded([this] { readStoredColours(); });
-    // The bells start once the engine has every bell time and every holiday: a tick before
-    // would ring the bells of a holiday whose list is still loading.
-    m_services.startEngine();
-    loadingFailures.setClosingLine(
-        notASchoolFolderLine(missingTimetableFiles(), QDir::currentPath()));
+    school.startBells();
+    loadingFailures.setClosingLine(school.notASchoolFolderLine());
 }
 
 void MainWindow::refuseSecondInstance() {
@@ -99,24 +91,8 @@ void MainWindow::selectToday() {
     dayTabs->setCurrentIndex(today.tabIndex);
 }
 
-void MainWindow::loadTimetables() {
-    for (const DayInfo& day : dayTable())
-        guarded([&] {
-            const DayFileLoad load = loadTimetable(day, m_services.week.day(day), m_timetableFile);
-            if (load.cut)
-                m_guard.report(fileCutMessage(day.timetablePath, kMaxDayFileBytes));
-            checkPeriodLines(day, load.hasPeriodLines);
-            checkTimeCells(day, m_services.week.day(day));
-        });
-}
-
 TimetableView* MainWindow::view(const DayInfo& day) const {
     return dayViews.at(static_cast<std::size_t>(day.tabIndex));
-}
-
-void MainWindow::toEngine(std::function<void(BellEngine&)> step) {
-    BellEngine* engine = &m_services.engine;
-    QMetaObject::invokeMethod(engine, [engine, step = std::move(step)] { step(*engine); });
 }
 
 bool MainWindow::event(QEvent* event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bells/DayState.h"
 #include "bells/DayTracker.h"
 #include "core/ErrorGuard.h"
 #include "core/TextBuffer.h"
@@ -31,7 +32,6 @@ class QToolButton;
 namespace tavren {
 
 struct DayInfo;
-class BellEngine;
 class ClickableLabel;
 class Panel;
 class RecordView;
@@ -58,8 +58,8 @@ public:
     void applyStoredColours();
     void shutDown();
 
-    // The engine's second tick: the time boxes, then the day.
-    void onSecondTick(const QDateTime& now);
+    // The second tick of the bells: the time boxes, then the day.
+    void onSecondTick(const DayState& state);
     void followToday(const QDate& date);
 
     // Timetable editing and saving.
@@ -214,9 +214,6 @@ private:
     void buildHolidayParts();
     // Connects every event to its handler through the guard (MainWindowWiring.cpp).
     void wireEvents();
-    // Hands a step to the bell engine, on the engine's thread; its failures come back as
-    // signals to the error guard.
-    void toEngine(std::function<void(BellEngine&)> step);
     // Runs a handler inside the error guard.
     void guarded(const std::function<void()>& handler) { m_guard.run(handler); }
 
@@ -224,14 +221,10 @@ private:
     void refuseSecondInstance();
     void selectToday();
     void loadDailyTextAtStart();
-    void loadTimetables();
     void fillAnnouncementList();
-    void loadHolidays();
     // Reads the two colour files in turn; a failure stops the reading there.
     void readStoredColours();
 
-    // Takes a holiday list into use: the engine rings by it, the window shows it.
-    void useHolidays(const HolidayFile& file);
     // Shows the holiday in force, or the countdown when there is none.
     void showHoliday(const std::optional<Holiday>& holiday);
 
@@ -239,7 +232,7 @@ private:
     void setUnlocked(bool on);
 
     WindowServices m_services;
-    ErrorGuard m_guard;
+    ErrorGuard& m_guard;
     bool m_activated = false;
     // The colours start-up read for group 1 and group 2, put on at the first activation.
     std::optional<QColor> m_storedBackgroundColour;
@@ -251,11 +244,6 @@ private:
     // True while the timetables are unlocked for editing.
     bool m_unlocked = false;
     bool m_instanceMarked = false;
-    // A day's file as it is built for saving, and as it was on disk before.
-    TextBuffer m_timetableFile;
-    TextBuffer m_fileOnDisk;
-
-    HolidayCalendar m_holidays;
     std::optional<Holiday> m_holidayShown;
     QPointer<HolidaysDialog> m_holidaysDialog;
 

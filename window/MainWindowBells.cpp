@@ -13,15 +13,15 @@
 
 namespace tavren {
 
-void MainWindow::onSecondTick(const QDateTime& now) {
-    m_tickTime = timeText(now.time());
+void MainWindow::onSecondTick(const DayState& state) {
+    m_tickTime = state.timeText;
     // The midnight tick changes only the time text; the boxes follow at the next second.
     if (m_tickTime != kUnusedBellTime) {
         timeBox->setText(m_tickTime);
-        dateBox->setText(dateText(now.date()));
+        dateBox->setText(dateText(state.moment.date()));
     }
-    showHoliday(m_holidays.inForceAt(now));
-    followToday(now.date());
+    showHoliday(state.holiday);
+    followToday(state.moment.date());
 }
 
 void MainWindow::followToday(const QDate& date) {

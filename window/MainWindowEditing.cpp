@@ -1,6 +1,6 @@
 #include "window/MainWindow.h"
 
-#include "bells/Week.h"
+#include "school/School.h"
 #include "timetable/TimetableView.h"
 
 namespace tavren {
@@ -13,7 +13,7 @@ void MainWindow::saveTimetables() {
     // An entry the user left by pressing this button was committed when the focus moved to it;
     // an editor that is still open here is closed without committing.
     setUnlocked(false);
-    saveWeek(m_services.week, m_timetableFile, m_fileOnDisk);
+    m_services.school.saveTimetables();
 }
 
 void MainWindow::setUnlocked(bool on) {

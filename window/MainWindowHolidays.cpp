@@ -1,6 +1,6 @@
-#include "bells/BellEngine.h"
 #include "core/AppTitle.h"
 #include "core/Clock.h"
+#include "school/School.h"
 #include "window/FittingFont.h"
 #include "window/HolidaysDialog.h"
 #include "window/MainWindow.h"
@@ -43,16 +43,6 @@ void MainWindow::buildHolidayParts() {
     trayMenu->insertAction(quitAction, holidaysAction);
 }
 
-void MainWindow::loadHolidays() {
-    HolidayFile file;
-    file.load(HolidayFile::path());
-    useHolidays(file);
-    if (const QString cut = file.cutMessage(HolidayFile::path()); !cut.isEmpty())
-        m_guard.report(cut);
-    for (const QString& unreadable : file.unreadableLines(HolidayFile::path()))
-        m_guard.report(unreadable);
-}
-
 void MainWindow::editHolidays() {
     if (m_holidaysDialog) {
         m_holidaysDialog->raise();
@@ -72,16 +62,9 @@ void MainWindow::editHolidays() {
 void MainWindow::saveHolidays(HolidaysDialog& dialog) {
     // A failing save ends here: the file keeps its old content and the dialog stays open with
     // every entry, to be saved again.
-    dialog.list().save(HolidayFile::path());
-    useHolidays(dialog.list());
+    m_services.school.saveHolidays(dialog.list());
+    showHoliday(m_services.school.dayStateNow().holiday);
     dialog.accept();
-}
-
-void MainWindow::useHolidays(const HolidayFile& file) {
-    m_holidays.setHolidays(file.holidays());
-    toEngine(
-        [holidays = m_holidays.holidays()](BellEngine& engine) { engine.setHolidays(holidays); });
-    showHoliday(m_holidays.inForceAt(m_services.clock.now()));
 }
 
 void MainWindow::showHoliday(const std::optional<Holiday>& holiday) {

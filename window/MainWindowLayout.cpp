@@ -1,6 +1,6 @@
-#include "bells/Week.h"
 #include "core/AppTitle.h"
 #include "resources/Pictures.h"
+#include "school/School.h"
 #include "timetable/DayTable.h"
 #include "timetable/TimetableView.h"
 #include "window/AnalogClock.h"
@@ -215,7 +215,7 @@ void MainWindow::buildLayout() {
         sheet->setCursor(Qt::ArrowCursor);
         dayTabs->addTab(sheet, day.tabCaption);
         dayPages[i] = sheet;
-        auto* grid = new TimetableView(m_services.week.day(day), sheet);
+        auto* grid = new TimetableView(m_services.school.week().day(day), sheet);
         grid->setObjectName(QStringLiteral("dayView%1").arg(day.tabIndex + 1));
         grid->setGeometry(32, 14, 264, 290);
         grid->setFont(windowFont(tahoma(), 13));

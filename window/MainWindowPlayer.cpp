@@ -1,11 +1,11 @@
 #include "window/MainWindow.h"
 
-#include "bells/BellEngine.h"
+#include "school/School.h"
 
 namespace tavren {
 
 void MainWindow::stopSound() {
-    toEngine([](BellEngine& engine) { engine.stopByHand(); });
+    m_services.school.stopByHand();
 }
 
 } // namespace tavren

@@ -1,7 +1,7 @@
 #include "window/MainWindow.h"
 
-#include "bells/BellEngine.h"
 #include "core/AppError.h"
+#include "school/School.h"
 #include "sound/Announcements.h"
 
 #include <QListWidget>
@@ -20,23 +20,22 @@ QString selectedItemText(const QListWidget& list) {
 } // namespace
 
 void MainWindow::ringEntryBell() {
-    toEngine([](BellEngine& engine) { engine.ringByHand(QStringLiteral("zil1.mp3")); });
+    m_services.school.ringByHand(QStringLiteral("zil1.mp3"));
 }
 
 void MainWindow::ringTeacherBell() {
-    toEngine([](BellEngine& engine) { engine.ringByHand(QStringLiteral("zil2.mp3")); });
+    m_services.school.ringByHand(QStringLiteral("zil2.mp3"));
 }
 
 void MainWindow::ringExitBell() {
-    toEngine([](BellEngine& engine) { engine.ringByHand(QStringLiteral("zil3.mp3")); });
+    m_services.school.ringByHand(QStringLiteral("zil3.mp3"));
 }
 
 void MainWindow::playAnnouncement() {
     // The sound stops before the list is read: with no announcement selected, "Anons Et" still
     // silences what plays.
-    toEngine([](BellEngine& engine) { engine.stopSound(); });
-    const QString announcement = QStringLiteral("anonslar/") + selectedItemText(*announcementList);
-    toEngine([announcement](BellEngine& engine) { engine.announce(announcement); });
+    m_services.school.stopSound();
+    m_services.school.announce(QStringLiteral("anonslar/") + selectedItemText(*announcementList));
 }
 
 void MainWindow::fillAnnouncementList() {

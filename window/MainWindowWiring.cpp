@@ -1,4 +1,4 @@
-#include "bells/BellEngine.h"
+#include "school/School.h"
 #include "timetable/DayTable.h"
 #include "timetable/TimetableView.h"
 #include "window/ClickableLabel.h"
@@ -18,11 +18,8 @@ void MainWindow::wireEvents() {
                 [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
     };
 
-    BellEngine& engine = m_services.engine;
-    connect(&engine, &BellEngine::ticked, this,
-            [this](const QDateTime& now) { guarded([&] { onSecondTick(now); }); });
-    connect(&engine, &BellEngine::failed, this,
-            [this](const QString& message) { m_guard.report(message); });
+    connect(&m_services.school, &School::dayTicked, this,
+            [this](const DayState& state) { guarded([&] { onSecondTick(state); }); });
 
     on(unlockButton, &QPushButton::clicked, &MainWindow::unlockTimetables);
     on(saveButton, &QPushButton::clicked, &MainWindow::saveTimetables);

@@ -24,12 +24,11 @@
 #include "StressFixtures.h"
 #include "TimedSoundOutput.h"
 
-#include "bells/BellEngine.h"
-#include "bells/BellEngineThread.h"
-#include "bells/Week.h"
 #include "core/Clock.h"
+#include "core/ErrorGuard.h"
 #include "core/ErrorReporter.h"
 #include "core/InstanceGuard.h"
+#include "school/School.h"
 #include "sound/SdlSoundOutput.h"
 #include "window/DialogErrorReporter.h"
 #include "window/MainWindow.h"
@@ -150,20 +149,16 @@ Figures run(const StressFixture& fixture) {
         NoOtherInstance instances;
         QTimer closer;
         answerBoxesAfterASecond(closer);
-        Week week;
-        BellEngine engine(clock, sound, week);
+        ErrorGuard guard(errors);
         // The bells ring on the engine's own thread, as in the program.
-        std::unique_ptr<BellEngineThread> bells;
+        School bells(clock, sound, guard);
         WindowServices services{clock,
-                                week,
-                                engine,
-                                errors,
+                                bells,
+                                guard,
                                 messages,
                                 instances,
                                 QCoreApplication::applicationFilePath(),
-                                [](int) {},
-                                [&] {
-                                    bells = std::make_unique<BellEngineThread>(engine);
+                                [](int) {
                                 }};
         MainWindow form(services);
         errors.setParent(&form);
@@ -186,7 +181,7 @@ Figures run(const StressFixture& fixture) {
                            qApp, &QCoreApplication::quit);
         QApplication::exec();
         figures.stallAtPagingMs = probe.takeWorstMs();
-        bells.reset();
+        bells.stopBells();
         figures.freedByWatchdog = probe.freedByWatchdog();
 
         const QDateTime end = QDateTime::currentDateTime();

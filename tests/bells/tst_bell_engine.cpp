@@ -86,7 +86,11 @@ void BellEngineTest::editsOfTheShownWeekRing() {
     m_engine->tick();
     QCOMPARE(m_sound.played, QStringList{u"mars.mp3"_s});
     QCOMPARE(ticked.size(), 1);
-    QCOMPARE(ticked.at(0).at(0).toDateTime(), at(kMonday, "08:19:00"));
+    const auto state = ticked.at(0).at(0).value<DayState>();
+    QCOMPARE(state.moment, at(kMonday, "08:19:00"));
+    QCOMPARE(state.timeText, u"08:19:00"_s);
+    QCOMPARE(state.today->dayName, u"Pazartesi"_s);
+    QVERIFY(!state.holiday);
 }
 
 void BellEngineTest::eachSecondRingsOnItsOwnDay() {

@@ -1,6 +1,6 @@
 # Reads every `#include "folder/..."` of the program's sources and fails, naming the file and the
 # line, when one goes against the direction the folders depend in:
-#   app -> window -> bells -> {timetable, sound} -> core,  window -> panels -> core,
+#   app -> window -> school -> bells -> {timetable, sound} -> core,  window -> panels -> core,
 #   window -> timetable, window -> resources.
 # A folder may include itself and every folder below it along these arrows. `core` also holds
 # no widgets: none of its files includes a header of Qt Widgets.
@@ -12,9 +12,10 @@ set(below_timetable core)
 set(below_sound core)
 set(below_panels core)
 set(below_bells timetable sound core)
-set(below_window bells timetable sound panels resources core)
-set(below_app window bells timetable sound panels resources core)
-set(folders app window bells timetable sound panels resources core)
+set(below_school bells timetable sound core)
+set(below_window school bells timetable sound panels resources core)
+set(below_app window school bells timetable sound panels resources core)
+set(folders app window school bells timetable sound panels resources core)
 
 set(widget_headers QWidget QMessageBox QApplication QDialog QLabel QLineEdit QPushButton
     QTableView QTextEdit QListWidget QSystemTrayIcon QMenu QAction QColorDialog)

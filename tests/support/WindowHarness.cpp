@@ -10,19 +10,17 @@ WindowHarness::WindowHarness(const QDateTime& start)
 
 MainWindow& WindowHarness::build() {
     WindowServices services{clock,
-                            week,
-                            engine,
-                            errors,
+                            school,
+                            guard,
                             messages,
                             instances,
                             QStringLiteral("/opt/tavren/Tavren"),
-                            [this](int status) { exitStatus = status; },
-                            [this] {
-                                if (onEngineStart)
-                                    onEngineStart();
-                                engine.start();
+                            [this](int status) {
+                                exitStatus = status;
                             }};
     m_form = std::make_unique<MainWindow>(services);
+    if (onEngineStart)
+        QObject::connect(&school, &School::bellsStarting, [this] { onEngineStart(); });
     return *m_form;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "bells/BellEngine.h"
-#include "bells/Week.h"
+#include "core/ErrorGuard.h"
+#include "school/School.h"
 #include "support/FakeClock.h"
 #include "support/FakeInstanceGuard.h"
 #include "support/RecordingErrorReporter.h"
@@ -38,9 +38,11 @@ public:
 
     FakeClock clock;
     RecordingSoundOutput sound;
-    Week week;
-    BellEngine engine{clock, sound, week};
     RecordingErrorReporter errors;
+    ErrorGuard guard{errors};
+    School school{clock, sound, guard, School::Bells::OnThisThread};
+    BellEngine& engine = school.engine();
+    Week& week = school.week();
     RecordingMessageBoxes messages;
     FakeInstanceGuard instances;
     int exitStatus = -1;
