@@ -17,29 +17,30 @@
 #include "window/MessageBoxes.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QScreen>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <unistd.h>
 
 namespace tavren {
 
 namespace {
 
-QStringList argumentsOf(int argc, char** argv) {
-    QStringList arguments;
+// The arguments in the bytes the system gave them: a folder's name need not be UTF-8.
+QList<QByteArray> argumentsOf(int argc, char** argv) {
+    QList<QByteArray> arguments;
     for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
+        arguments.append(QByteArray(argv[i]));
     return arguments;
 }
 
 // Help, version and command-line errors need no display: they are answered with a core
 // application only, after Qt's texts were loaded in Turkish.
-int answerWithoutWindow(int argc, char** argv) {
+int answerWithoutWindow(int argc, char** argv, const QList<QByteArray>& arguments) {
     QCoreApplication app(argc, argv);
     installTurkishQtTranslations(app);
-    const CommandLine line = parseCommandLine(QCoreApplication::arguments());
+    const CommandLine line = parseCommandLine(arguments);
     const bool failed = line.action == CommandLine::Action::Fail;
     const QByteArray text = line.text.toLocal8Bit();
     std::fputs(text.constData(), failed ? stderr : stdout);
@@ -50,14 +51,16 @@ int answerWithoutWindow(int argc, char** argv) {
 
 } // namespace
 
-int runApplication(int argc, char** argv, MessageBoxes* messages) {
+int runApplication(int argc, char** argv, MessageBoxes* messages, InstanceGuard* instances) {
     useDatedMessagePattern();
-    const CommandLine line = parseCommandLine(argumentsOf(argc, argv));
+    const QList<QByteArray> arguments = argumentsOf(argc, argv);
+    const CommandLine line = parseCommandLine(arguments);
     if (line.action != CommandLine::Action::Run)
-        return answerWithoutWindow(argc, argv);
+        return answerWithoutWindow(argc, argv, arguments);
     // The school folder becomes the working folder of the run, as if the program had been
-    // started there: every file the program uses is addressed relative to it.
-    if (!line.schoolDir.isEmpty() && !QDir::setCurrent(line.schoolDir)) {
+    // started there: every file the program uses is addressed relative to it. It is entered by
+    // the bytes it was given, which name it whatever their encoding.
+    if (!line.schoolPath.isEmpty() && ::chdir(line.schoolPath.constData()) != 0) {
         std::fprintf(stderr, "Tavren: Okul klasörüne girilemedi: \"%s\"\n",
                      line.schoolDir.toLocal8Bit().constData());
         return kCommandLineFailure;
@@ -74,7 +77,8 @@ int runApplication(int argc, char** argv, MessageBoxes* messages) {
     SdlSoundOutput sound;
     DialogErrorReporter errors;
     DialogMessageBoxes dialogs;
-    LockFileInstanceGuard instances;
+    // The mark of the school folder entered above, seen by every user of the computer.
+    LockFileInstanceGuard schoolMark;
     Week week;
     BellEngine engine(clock, sound, week);
     // The engine rings on a thread of its own from start-up on, and stops before the window and
@@ -88,7 +92,7 @@ int runApplication(int argc, char** argv, MessageBoxes* messages) {
                             engine,
                             errors,
                             messages ? *messages : dialogs,
-                            instances,
+                            instances ? *instances : schoolMark,
                             QCoreApplication::applicationFilePath(),
                             [&record](int status) {
                                 if (record)
