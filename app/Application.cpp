@@ -2,11 +2,14 @@
 
 #include "app/CommandLine.h"
 #include "app/EndOnSignal.h"
+#include "app/HeadlessRun.h"
 #include "app/LockFileInstanceGuard.h"
 #include "app/QtTranslations.h"
 #include "app/RunRecord.h"
+#include "app/SchoolClaim.h"
 #include "core/Clock.h"
 #include "core/ErrorGuard.h"
+#include "core/InstanceGuard.h"
 #include "core/Logging.h"
 #include "core/RecordFiles.h"
 #include "school/School.h"
@@ -16,29 +19,28 @@
 #include "window/MessageBoxes.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QScreen>
 #include <cstdio>
-#include <cstdlib>
-#include <memory>
+#include <unistd.h>
 
 namespace tavren {
 
 namespace {
 
-QStringList argumentsOf(int argc, char** argv) {
-    QStringList arguments;
+// The arguments in the bytes the system gave them: a folder's name need not be UTF-8.
+QList<QByteArray> argumentsOf(int argc, char** argv) {
+    QList<QByteArray> arguments;
     for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
+        arguments.append(QByteArray(argv[i]));
     return arguments;
 }
 
 // Help, version and command-line errors need no display: they are answered with a core
 // application only, after Qt's texts were loaded in Turkish.
-int answerWithoutWindow(int argc, char** argv) {
+int answerWithoutWindow(int argc, char** argv, const QList<QByteArray>& arguments) {
     QCoreApplication app(argc, argv);
     installTurkishQtTranslations(app);
-    const CommandLine line = parseCommandLine(QCoreApplication::arguments());
+    const CommandLine line = parseCommandLine(arguments);
     const bool failed = line.action == CommandLine::Action::Fail;
     const QByteArray text = line.text.toLocal8Bit();
     std::fputs(text.constData(), failed ? stderr : stdout);
@@ -47,21 +49,8 @@ int answerWithoutWindow(int argc, char** argv) {
     return failed ? kCommandLineFailure : 0;
 }
 
-} // namespace
-
-int runApplication(int argc, char** argv, MessageBoxes* messages) {
-    useDatedMessagePattern();
-    const CommandLine line = parseCommandLine(argumentsOf(argc, argv));
-    if (line.action != CommandLine::Action::Run)
-        return answerWithoutWindow(argc, argv);
-    // The school folder becomes the working folder of the run, as if the program had been
-    // started there: every file the program uses is addressed relative to it.
-    if (!line.schoolDir.isEmpty() && !QDir::setCurrent(line.schoolDir)) {
-        std::fprintf(stderr, "Tavren: Okul klasörüne girilemedi: \"%s\"\n",
-                     line.schoolDir.toLocal8Bit().constData());
-        return kCommandLineFailure;
-    }
-
+// The school with its window, until the window is closed or a signal ends the run.
+int runWithWindow(int argc, char** argv, MessageBoxes* messages, InstanceGuard& instances) {
     QApplication app(argc, argv);
     installTurkishQtTranslations(app);
     const EndOnSignal endOnSignal;
@@ -73,45 +62,69 @@ int runApplication(int argc, char** argv, MessageBoxes* messages) {
     SdlSoundOutput sound;
     DialogErrorReporter errors;
     DialogMessageBoxes dialogs;
-    LockFileInstanceGuard instances;
     ErrorGuard guard(errors);
-    // The record of the run lives from before the bells start until after they stop. The window
-    // ends the process early only when a second instance gives way to the one running.
-    std::unique_ptr<RunRecord> record;
-    // The bells ring on a thread of their own from start-up on, and stop before the window and
-    // the sound output go.
-    School school(clock, sound, guard);
-    WindowServices services{clock,
-                            school,
-                            guard,
-                            messages ? *messages : dialogs,
-                            instances,
-                            QCoreApplication::applicationFilePath(),
-                            [&record](int status) {
-                                if (record)
-                                    record->end(QStringLiteral("Tavren zaten çalışıyor"));
-                                std::exit(status);
-                            }};
-
-    MainWindow form(services);
-    errors.setParent(&form);
-    // A record that cannot be written is shown as any other failure, once; the bells go on.
-    record = std::make_unique<RunRecord>(clock, recordFolder(), [&form](const QString& message) {
-        QMetaObject::invokeMethod(&form, [&form, message] { form.guard().report(message); });
+    // The record of the run lives from before the bells start until after they stop. A record
+    // that cannot be written is shown as any other failure, once; the bells go on.
+    RunRecord record(clock, recordFolder(), [&app, &guard](const QString& message) {
+        QMetaObject::invokeMethod(&app, [&guard, message] { guard.report(message); });
     });
-    form.guard().run([&form] { form.startUp(); });
-
-    if (const QScreen* screen = form.screen()) {
-        QRect frame = form.frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        form.move(frame.topLeft());
+    const SchoolClaim claim =
+        claimSchool(instances, instanceNameFor(QCoreApplication::applicationFilePath()));
+    if (claim == SchoolClaim::AlreadyRunning) {
+        (messages ? *messages : dialogs)
+            .warning(QStringLiteral("Warning"),
+                     QStringLiteral("Bu program çalışıyor durumda gözüküyor! "));
+        record.end(QStringLiteral("Tavren zaten çalışıyor"));
+        return 0;
     }
-    form.show();
-    if (!endOnSignal.received())
-        QApplication::exec();
-    school.stopBells();
-    record.reset();
+    {
+        // The bells ring on a thread of their own from start-up on, and stop before the window
+        // and the sound output go.
+        School school(clock, sound, guard);
+        MainWindow form(WindowServices{clock, school, guard});
+        errors.setParent(&form);
+        guard.run([&form] { form.startUp(); });
+
+        if (const QScreen* screen = form.screen()) {
+            QRect frame = form.frameGeometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            form.move(frame.topLeft());
+        }
+        form.show();
+        if (!endOnSignal.received())
+            QApplication::exec();
+        school.stopBells();
+        errors.setParent(nullptr);
+    }
+    record.end();
+    if (claim == SchoolClaim::Marked)
+        instances.remove();
     return 0;
+}
+
+} // namespace
+
+int runApplication(int argc, char** argv, MessageBoxes* messages, InstanceGuard* instances) {
+    useDatedMessagePattern();
+    const QList<QByteArray> arguments = argumentsOf(argc, argv);
+    const CommandLine line = parseCommandLine(arguments);
+    if (line.action != CommandLine::Action::Run)
+        return answerWithoutWindow(argc, argv, arguments);
+    // The school folder becomes the working folder of the run, as if the program had been
+    // started there: every file the program uses is addressed relative to it. It is entered by
+    // the bytes it was given, which name it whatever their encoding.
+    if (!line.schoolPath.isEmpty() && ::chdir(line.schoolPath.constData()) != 0) {
+        std::fprintf(stderr, "Tavren: Okul klasörüne girilemedi: \"%s\"\n",
+                     line.schoolDir.toLocal8Bit().constData());
+        return kCommandLineFailure;
+    }
+
+    // The mark of the school folder entered above, seen by every user of the computer.
+    LockFileInstanceGuard schoolMark;
+    InstanceGuard& mark = instances ? *instances : schoolMark;
+    if (line.withoutWindow)
+        return runWithoutWindow(argc, argv, mark);
+    return runWithWindow(argc, argv, messages, mark);
 }
 
 } // namespace tavren

@@ -1,7 +1,6 @@
 #include "app/TurnLock.h"
 
 #include <QDeadlineTimer>
-#include <QFile>
 #include <QThread>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -9,12 +8,11 @@
 
 namespace tavren {
 
-TurnLock::TurnLock(const QString& path) {
+TurnLock::TurnLock(const QByteArray& folder) {
     // A turn lasts milliseconds; the wait is bounded so that a start stopped in the middle of
-    // its turn holds no other start for good.
+    // its turn, or anyone else holding the lock, holds no other start for good.
     constexpr int kWaitMs = 2000;
-    m_fd = ::open(QFile::encodeName(path).constData(),
-                  O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+    m_fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK);
     if (m_fd < 0)
         return;
     const QDeadlineTimer deadline(kWaitMs);

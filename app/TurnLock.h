@@ -1,17 +1,18 @@
 #pragma once
 
-#include <QString>
+#include <QByteArray>
 
 namespace tavren {
 
-// An exclusive lock on a file, held for the lifetime of the object, so that starts of the
-// program take turns in looking at, removing and making the instance mark: one start never
-// removes a mark that another is still writing. The file is never removed (two starts could
-// then lock two different files of the same name); its content does not matter. When it
-// cannot be opened, or another start keeps its turn for seconds, the turn is taken without it.
+// An exclusive lock on an existing folder, held for the lifetime of the object, so that starts
+// of the program take turns in looking at, removing and making instance marks: one start never
+// removes a mark that another is still making. The folder of the marks itself is locked, so
+// that nothing is made for the turn and no file another user plants can stand in its way. When
+// the folder cannot be opened, or another process keeps the lock for seconds, the turn is taken
+// without it.
 class TurnLock {
 public:
-    explicit TurnLock(const QString& path);
+    explicit TurnLock(const QByteArray& folder);
     ~TurnLock();
     TurnLock(const TurnLock&) = delete;
     TurnLock& operator=(const TurnLock&) = delete;

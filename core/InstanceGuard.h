@@ -8,8 +8,10 @@ namespace tavren {
 // (everything from the last full stop of the file name on; ".EXE" appended when there is none).
 QString instanceNameFor(const QString& executablePath);
 
-// Marks the running instance so that a second start in the same user session can see it.
-// Names are compared without regard to letter case.
+// Marks the running instance so that a second start can see it. Which starts count as the same
+// instance is the guard's to say: the program's own (LockFileInstanceGuard) marks the school
+// folder, on the whole computer, whatever the instance name; where a guard uses the name, names
+// are compared without regard to letter case.
 class InstanceGuard {
 public:
     virtual ~InstanceGuard() = default;

@@ -1,13 +1,11 @@
 #include "window/MainWindow.h"
 
 #include "core/Clock.h"
-#include "core/InstanceGuard.h"
 #include "core/TimeText.h"
 #include "school/School.h"
 #include "timetable/DayTable.h"
 #include "timetable/TimetableView.h"
 #include "window/ColourDialog.h"
-#include "window/MessageBoxes.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -29,23 +27,10 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
 }
 
 MainWindow::~MainWindow() {
-    shutDown();
     destroyColourDialog(std::exchange(colourDialog, nullptr));
 }
 
 void MainWindow::startUp() {
-    const QString instanceName = instanceNameFor(m_services.executablePath);
-    if (m_services.instances.isRunning(instanceName)) {
-        refuseSecondInstance();
-        return;
-    }
-    m_instanceMarked = m_services.instances.add(instanceName);
-    // Two starts at the same moment both find no mark; the one that cannot leave its own
-    // because the other's is there now gives way too, so that no bell rings twice.
-    if (!m_instanceMarked && m_services.instances.isRunning(instanceName)) {
-        refuseSecondInstance();
-        return;
-    }
     School& school = m_services.school;
     school.tidyFolder();
 
@@ -68,21 +53,6 @@ void MainWindow::startUp() {
     guarded([this] { readStoredColours(); });
     school.startBells();
     loadingFailures.setClosingLine(school.notASchoolFolderLine());
-}
-
-void MainWindow::refuseSecondInstance() {
-    m_services.messages.warning(QStringLiteral("Warning"),
-                                QStringLiteral("Bu program çalışıyor durumda gözüküyor! "));
-    m_services.exitProcess(0);
-}
-
-void MainWindow::shutDown() {
-    if (m_destroyed)
-        return;
-    m_destroyed = true;
-    if (m_instanceMarked)
-        m_services.instances.remove();
-    m_instanceMarked = false;
 }
 
 void MainWindow::selectToday() {

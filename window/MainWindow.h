@@ -52,11 +52,10 @@ public:
     explicit MainWindow(WindowServices services, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // Start-up and shutdown.
+    // Start-up: the school's loading steps and the window's own, then the bells.
     void startUp();
     // Paints the colours that start-up read from the two colour files, those it could read.
     void applyStoredColours();
-    void shutDown();
 
     // The second tick of the bells: the time boxes, then the day.
     void onSecondTick(const DayState& state);
@@ -107,8 +106,6 @@ public:
     // The time text of the latest tick, which the highlighting compares the bell times with.
     const QString& tickTime() const { return m_tickTime; }
     bool unlocked() const { return m_unlocked; }
-    // Whether this instance left its single-instance mark.
-    bool instanceMarked() const { return m_instanceMarked; }
     const WindowServices& services() const { return m_services; }
 
     // Header.
@@ -218,7 +215,6 @@ private:
     void guarded(const std::function<void()>& handler) { m_guard.run(handler); }
 
     // Start-up steps.
-    void refuseSecondInstance();
     void selectToday();
     void loadDailyTextAtStart();
     void fillAnnouncementList();
@@ -237,13 +233,11 @@ private:
     // The colours start-up read for group 1 and group 2, put on at the first activation.
     std::optional<QColor> m_storedBackgroundColour;
     std::optional<QColor> m_storedPanelColour;
-    bool m_destroyed = false;
 
     DayTracker m_dayTracker;
     QString m_tickTime = QStringLiteral("Saat");
     // True while the timetables are unlocked for editing.
     bool m_unlocked = false;
-    bool m_instanceMarked = false;
     std::optional<Holiday> m_holidayShown;
     QPointer<HolidaysDialog> m_holidaysDialog;
 

@@ -27,12 +27,10 @@
 #include "core/Clock.h"
 #include "core/ErrorGuard.h"
 #include "core/ErrorReporter.h"
-#include "core/InstanceGuard.h"
 #include "school/School.h"
 #include "sound/SdlSoundOutput.h"
 #include "window/DialogErrorReporter.h"
 #include "window/MainWindow.h"
-#include "window/MessageBoxes.h"
 #include "window/UpDown.h"
 
 #include <QApplication>
@@ -54,18 +52,6 @@ constexpr int kPagingMs = 5500;
 constexpr int kRunMs = 14000;
 constexpr int kBoxOpenMs = 1000;
 constexpr int kFixtureLimitMs = 180000;
-
-class NoOtherInstance : public InstanceGuard {
-public:
-    bool isRunning(const QString&) override { return false; }
-    bool add(const QString&) override { return true; }
-    void remove() override {}
-};
-
-class NoMessages : public MessageBoxes {
-public:
-    void warning(const QString&, const QString&) override {}
-};
 
 struct Figures {
     double stallAtStartMs = 0;
@@ -145,22 +131,12 @@ Figures run(const StressFixture& fixture) {
         SdlSoundOutput speakers;
         TimedSoundOutput sound(speakers);
         DialogErrorReporter errors;
-        NoMessages messages;
-        NoOtherInstance instances;
         QTimer closer;
         answerBoxesAfterASecond(closer);
         ErrorGuard guard(errors);
         // The bells ring on the engine's own thread, as in the program.
         School bells(clock, sound, guard);
-        WindowServices services{clock,
-                                bells,
-                                guard,
-                                messages,
-                                instances,
-                                QCoreApplication::applicationFilePath(),
-                                [](int) {
-                                }};
-        MainWindow form(services);
+        MainWindow form(WindowServices{clock, bells, guard});
         errors.setParent(&form);
         // From the start-up on, which loads today's daily text, the timetables, the
         // announcements and the colour files.

@@ -2,7 +2,11 @@
 #include "support/Fixtures.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTest>
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace tavren;
 using namespace tavren::test;
@@ -15,8 +19,11 @@ class TestCommandLine : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
+    void cleanupTestCase();
     void parses_data();
     void parses();
+    void schoolFolderNameIsTakenAsTheSystemGivesIt_data();
+    void schoolFolderNameIsTakenAsTheSystemGivesIt();
 
 private:
     WorkDir m_dir;
@@ -25,6 +32,14 @@ private:
 void TestCommandLine::initTestCase() {
     QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("okul")));
     m_dir.write(QStringLiteral("notlar.txt"), "x");
+}
+
+void TestCommandLine::cleanupTestCase() {
+    // The temporary folder removes only what has a UTF-8 name.
+    const QByteArray folder = QFile::encodeName(m_dir.path()) + '/';
+    ::unlink((folder + "notlar\xfe").constData());
+    for (const char* name : {"okul\xfe", "--schoolokul\xfe"})
+        ::rmdir((folder + name).constData());
 }
 
 void TestCommandLine::parses_data() {
@@ -71,6 +86,16 @@ void TestCommandLine::parses_data() {
     QTest::newRow("unknown option")
         << args({QStringLiteral("--okul")}) << Action::Fail << QString()
         << QStringList{QStringLiteral("Tavren: "), QStringLiteral("okul")};
+    QTest::newRow("--school twice")
+        << args({QStringLiteral("--school"), school, QStringLiteral("--school=") + school})
+        << Action::Fail << QString()
+        << QStringList{QStringLiteral("Tavren: --school birden çok kez verilmiş: \"%1\", \"%1\". "
+                                      "Okul klasörü bir kez verilir.")
+                           .arg(school)};
+    QTest::newRow("--school twice, the second missing")
+        << args({QStringLiteral("--school"), school, QStringLiteral("--school"), missing})
+        << Action::Fail << QString()
+        << QStringList{QStringLiteral("Tavren: --school birden çok kez verilmiş")};
     QTest::newRow("folder without --school")
         << args({school}) << Action::Fail << QString()
         << QStringList{QStringLiteral("Tavren: Beklenmeyen bağımsız değişken: \"%1\"").arg(school),
@@ -112,6 +137,45 @@ void TestCommandLine::parses() {
         QVERIFY2(!line.text.contains(QLatin1Char('\n')), "an error is one line");
     if (action == CommandLine::Action::ShowVersion)
         QCOMPARE(line.text, textHas.constFirst());
+}
+
+void TestCommandLine::schoolFolderNameIsTakenAsTheSystemGivesIt_data() {
+    QTest::addColumn<QList<QByteArray>>("arguments");
+    QTest::addColumn<QByteArray>("schoolPath");
+    // A folder whose name is not UTF-8 (ISO-8859-9's "ş"), as older systems and copied disks
+    // have them.
+    const QByteArray name("okul\xfe");
+    const QByteArray folder = QFile::encodeName(m_dir.path()) + '/' + name;
+    QTest::newRow("--school DIR") << QList<QByteArray>{"Tavren", "--school", folder} << folder;
+    QTest::newRow("--school=DIR") << QList<QByteArray>{"Tavren", "--school=" + folder} << folder;
+    QTest::newRow("relative folder") << QList<QByteArray>{"Tavren", "--school", name} << name;
+    QTest::newRow("folder named --school")
+        << QList<QByteArray>{"Tavren", "--school", "--school" + name}
+        << QByteArray("--school" + name);
+}
+
+void TestCommandLine::schoolFolderNameIsTakenAsTheSystemGivesIt() {
+    QFETCH(QList<QByteArray>, arguments);
+    QFETCH(QByteArray, schoolPath);
+    for (const QByteArray& name : {QByteArray("okul\xfe"), QByteArray("--schoolokul\xfe")})
+        QVERIFY(::mkdir((QFile::encodeName(m_dir.path()) + '/' + name).constData(), 0755) == 0 ||
+                errno == EEXIST);
+
+    const CommandLine line = parseCommandLine(arguments);
+    QVERIFY2(line.action == CommandLine::Action::Run, qPrintable(line.text));
+    QCOMPARE(line.schoolPath, schoolPath);
+    // What messages show of it: the name decoded, the byte that is not UTF-8 replaced.
+    QCOMPARE(line.schoolDir,
+             m_dir.file(QFile::decodeName(schoolPath.mid(schoolPath.lastIndexOf('/') + 1))));
+    QVERIFY(line.schoolDir.contains(QChar::ReplacementCharacter));
+
+    // A file of such a name is no folder; the message says so, in one line.
+    m_dir.writeNative("notlar\xfe", "x");
+    const CommandLine file =
+        parseCommandLine(QList<QByteArray>{"Tavren", "--school", "notlar\xfe"});
+    QCOMPARE(file.action, CommandLine::Action::Fail);
+    QVERIFY2(file.text.startsWith(QStringLiteral("Tavren: Okul klasörü bir klasör değil: ")),
+             qPrintable(file.text));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

@@ -1,3 +1,4 @@
+#include "app/LockFileInstanceGuard.h"
 #include "support/Fixtures.h"
 
 #include <QDir>
@@ -5,9 +6,14 @@
 #include <QLibraryInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <climits>
 #include <csignal>
+#include <cstdlib>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace tavren::test;
 
@@ -29,6 +35,8 @@ private Q_SLOTS:
     void unwritableRecordIsReportedOnce();
     void signalEndsTheRunWithItsEndLine_data();
     void signalEndsTheRunWithItsEndLine();
+    void runsInASchoolFolderWhoseNameIsNotUtf8_data();
+    void runsInASchoolFolderWhoseNameIsNotUtf8();
 
 private:
     // Starts the program on a copy of the sample school that lacks Wednesday's timetable (unless
@@ -39,6 +47,9 @@ private:
     static QStringList recordLines(const QString& stateHome);
     // Reads standard error into `stdErr` until it holds a match of `line`.
     static bool waitForLine(QProcess& program, QString& stdErr, const QRegularExpression& line);
+    // Kills the program on `school` and takes away the mark it leaves in the folder every user
+    // of the computer sees.
+    static void killOnSchool(QProcess& program, const QByteArray& school);
 
     QTemporaryDir m_elsewhere;
     QTemporaryDir m_runtime;
@@ -65,6 +76,14 @@ void TestCommandLineProcess::answersWithoutDisplay_data() {
     QTest::newRow("unknown option")
         << QStringList{QStringLiteral("--okul")} << 2 << QString() << QStringLiteral("Tavren: ")
         << QStringLiteral("Bilinmeyen seçenek 'okul'.");
+    QTest::newRow("two school folders")
+        << QStringList{QStringLiteral("--school"), QDir::tempPath(),
+                       QStringLiteral("--school=") + QDir::rootPath()}
+        << 2 << QString()
+        << QStringLiteral("Tavren: --school birden çok kez verilmiş: \"%1\", \"%2\". Okul "
+                          "klasörü bir kez verilir.\n")
+               .arg(QDir::tempPath(), QDir::rootPath())
+        << QString();
 }
 
 // No display at all: help, version and a refused command line are answered without a window
@@ -137,6 +156,12 @@ bool TestCommandLineProcess::waitForLine(QProcess& program, QString& stdErr,
         20000);
 }
 
+void TestCommandLineProcess::killOnSchool(QProcess& program, const QByteArray& school) {
+    program.kill();
+    program.waitForFinished(10000);
+    QFile::remove(tavren::LockFileInstanceGuard(QString(), school).markPath());
+}
+
 QStringList TestCommandLineProcess::recordLines(const QString& stateHome) {
     const QDir folder(stateHome + QStringLiteral("/tavren"));
     const QStringList days = folder.entryList(QDir::Files);
@@ -184,8 +209,7 @@ void TestCommandLineProcess::runsInTheSchoolFolder() {
         20000);
     const QString workingFolder =
         QFile::symLinkTarget(QStringLiteral("/proc/%1/cwd").arg(program.processId()));
-    program.kill();
-    program.waitForFinished(10000);
+    killOnSchool(program, QFile::encodeName(school.path()));
     QVERIFY2(reported, qPrintable(stdErr));
     QCOMPARE(workingFolder, QDir(school.path()).canonicalPath());
 
@@ -229,8 +253,7 @@ void TestCommandLineProcess::unwritableRecordIsReportedOnce() {
         waitForLine(program, stdErr,
                     QRegularExpression(QRegularExpression::escape(timetableFailure)));
     const bool running = program.state() == QProcess::Running;
-    program.kill();
-    program.waitForFinished(10000);
+    killOnSchool(program, QFile::encodeName(school.path()));
     QVERIFY2(reported, qPrintable(stdErr));
     QVERIFY(running);
     QCOMPARE(stdErr.count(QStringLiteral("Cannot create file")), 1);
@@ -269,7 +292,7 @@ void TestCommandLineProcess::signalEndsTheRunWithItsEndLine() {
     ::kill(static_cast<pid_t>(program.processId()), signalNumber);
     const bool ended = program.waitForFinished(10000);
     if (!ended)
-        program.kill();
+        killOnSchool(program, QFile::encodeName(school.path()));
     QVERIFY(ended);
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
@@ -278,6 +301,59 @@ void TestCommandLineProcess::signalEndsTheRunWithItsEndLine() {
                  .match(lines.last())
                  .hasMatch(),
              qPrintable(lines.join(QLatin1Char('\n'))));
+}
+
+void TestCommandLineProcess::runsInASchoolFolderWhoseNameIsNotUtf8_data() {
+    QTest::addColumn<QString>("option");
+    QTest::newRow("--school DIR") << QStringLiteral("--school \"$name\"");
+    QTest::newRow("--school=DIR") << QStringLiteral("\"--school=$name\"");
+}
+
+// A folder named in another encoding than UTF-8 (ISO-8859-9's "ş" here) is the school folder
+// by the bytes the system gives its name in, as it is when the program is started inside it.
+void TestCommandLineProcess::runsInASchoolFolderWhoseNameIsNotUtf8() {
+    QFETCH(QString, option);
+    QTemporaryDir base;
+    QTemporaryDir state;
+    QVERIFY(base.isValid() && state.isValid() && m_runtime.isValid());
+    char real[PATH_MAX];
+    QVERIFY(::realpath(QFile::encodeName(base.path()).constData(), real) != nullptr);
+    const QByteArray school = QByteArray(real) + "/okul\xfe";
+    QVERIFY(::mkdir(school.constData(), 0755) == 0);
+    // The temporary folder removes only what has a UTF-8 name.
+    const auto removeSchool = qScopeGuard([&] { ::rmdir(school.constData()); });
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
+    env.insert(QStringLiteral("XDG_STATE_HOME"), state.path());
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.setWorkingDirectory(base.path());
+    // The folder's name is given as the bytes that a terminal passes on.
+    program.start(QStringLiteral("/bin/sh"),
+                  {QStringLiteral("-c"),
+                   QStringLiteral("name=$(printf 'okul\\376'); exec \"$0\" %1").arg(option),
+                   QStringLiteral(TAVREN_EXE)});
+    QVERIFY(program.waitForStarted(10000));
+    const bool started = QTest::qWaitFor(
+        [&] {
+            return program.state() != QProcess::Running ||
+                   !recordLines(state.path()).filter(QStringLiteral(" başlangıç ")).isEmpty();
+        },
+        20000);
+    char cwd[PATH_MAX];
+    const ssize_t size = ::readlink(
+        QByteArray("/proc/" + QByteArray::number(program.processId()) + "/cwd").constData(), cwd,
+        sizeof cwd);
+    const QByteArray workingFolder = size > 0 ? QByteArray(cwd, size) : QByteArray();
+    const bool running = program.state() == QProcess::Running;
+    killOnSchool(program, school);
+    const QString stdErr = QString::fromUtf8(program.readAllStandardError());
+    QVERIFY2(started && running, qPrintable(stdErr));
+    QCOMPARE(workingFolder, school);
+    QVERIFY2(!stdErr.contains(QStringLiteral("Okul klasörü")), qPrintable(stdErr));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLineProcess)

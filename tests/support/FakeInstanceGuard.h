@@ -11,6 +11,8 @@ class FakeInstanceGuard : public InstanceGuard {
 public:
     bool isRunning(const QString& name) override { return names.contains(name.toLower()); }
     bool add(const QString& name) override {
+        if (cannotMark)
+            return false;
         if (otherStartsFirst) {
             // Another instance leaves its mark between this one's look and its own mark.
             names.insert(name.toLower());
@@ -27,6 +29,8 @@ public:
 
     QSet<QString> names;
     bool otherStartsFirst = false;
+    // No mark can be left at all (a folder that cannot be written).
+    bool cannotMark = false;
     QString mine;
 };
 

@@ -9,16 +9,7 @@ WindowHarness::WindowHarness(const QDateTime& start)
     : clock(start) {}
 
 MainWindow& WindowHarness::build() {
-    WindowServices services{clock,
-                            school,
-                            guard,
-                            messages,
-                            instances,
-                            QStringLiteral("/opt/tavren/Tavren"),
-                            [this](int status) {
-                                exitStatus = status;
-                            }};
-    m_form = std::make_unique<MainWindow>(services);
+    m_form = std::make_unique<MainWindow>(WindowServices{clock, school, guard});
     if (onEngineStart)
         QObject::connect(&school, &School::bellsStarting, [this] { onEngineStart(); });
     return *m_form;

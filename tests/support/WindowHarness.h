@@ -3,7 +3,6 @@
 #include "core/ErrorGuard.h"
 #include "school/School.h"
 #include "support/FakeClock.h"
-#include "support/FakeInstanceGuard.h"
 #include "support/RecordingErrorReporter.h"
 #include "support/RecordingSoundOutput.h"
 #include "window/MainWindow.h"
@@ -43,9 +42,6 @@ public:
     School school{clock, sound, guard, School::Bells::OnThisThread};
     BellEngine& engine = school.engine();
     Week& week = school.week();
-    RecordingMessageBoxes messages;
-    FakeInstanceGuard instances;
-    int exitStatus = -1;
     // Called when start-up starts the bell engine, before its timer is on.
     std::function<void()> onEngineStart;
 

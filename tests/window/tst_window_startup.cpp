@@ -34,11 +34,7 @@ private Q_SLOTS:
     void longDayFileIsReadUpToItsBound();
     void engineStartsWithEverythingLoaded_data();
     void engineStartsWithEverythingLoaded();
-    void secondInstanceIsRefused_data();
-    void secondInstanceIsRefused();
-    void shutdownRemovesTheMark();
-    void staleTemporaryFilesGoOnlyWhenTheStartGoesOn_data();
-    void staleTemporaryFilesGoOnlyWhenTheStartGoesOn();
+    void staleTemporaryFilesGoAtStart();
     void caption();
 };
 
@@ -80,7 +76,6 @@ void WindowStartupTest::startsOnEachWeekday() {
         QCOMPARE(form.view(day)->rowCount(), 16);
     QCOMPARE(form.dayViews[0]->cellText(0, 0), QStringLiteral("08:20:00"));
     QCOMPARE(harness.errors.shown, QStringList());
-    QVERIFY(harness.instances.isRunning(QStringLiteral("/opt/tavren/Tavren.EXE")));
 }
 
 void WindowStartupTest::missingTimetableLeavesTheOtherDaysLoaded() {
@@ -193,9 +188,8 @@ void WindowStartupTest::dayFileWithoutPeriodLinesIsReported() {
     WorkDir school;
     school.copySampleSchool();
     school.write(QStringLiteral("txtler/pazartesi.txt"), bytes);
-    const QString message =
-        QStringLiteral("Pazartesi zil çizelgesinde hiç ders satırı yok: \"%1\"")
-            .arg(school.file(QStringLiteral("txtler/pazartesi.txt")));
+    const QString message = QStringLiteral("Pazartesi zil çizelgesinde hiç ders satırı yok: \"%1\"")
+                                .arg(school.file(QStringLiteral("txtler/pazartesi.txt")));
     QTest::ignoreMessage(QtWarningMsg, qPrintable(message));
     WindowHarness harness(QDateTime(QDate(2026, 12, 7), QTime(8, 0)));
     harness.start();
@@ -278,53 +272,10 @@ void WindowStartupTest::nonTimeCellsAreReportedOnce() {
     QCOMPARE(harness.errors.shown.size(), 1);
 }
 
-void WindowStartupTest::secondInstanceIsRefused_data() {
-    QTest::addColumn<bool>("atTheSameMoment");
-    QTest::newRow("already running") << false;
-    QTest::newRow("started at the same moment") << true;
-}
-
-void WindowStartupTest::secondInstanceIsRefused() {
-    WorkDir school;
-    school.copySampleSchool();
-    WindowHarness harness(QDateTime(QDate(2026, 12, 7), QTime(8, 0)));
-    QFETCH(bool, atTheSameMoment);
-    if (atTheSameMoment)
-        harness.instances.otherStartsFirst = true;
-    else
-        harness.instances.names.insert(QStringLiteral("/opt/tavren/tavren.exe"));
-    MainWindow& form = harness.start();
-
-    QCOMPARE(harness.messages.warnings,
-             QStringList{QStringLiteral("Warning|Bu program çalışıyor durumda gözüküyor! ")});
-    QCOMPARE(harness.exitStatus, 0);
-    QVERIFY(!form.instanceMarked());
-    QVERIFY(!harness.engine.secondTimer().isEnabled());
-    QCOMPARE(form.dayViews[0]->rowCount(), 0);
-    QCOMPARE(harness.instances.names.size(), 1);
-}
-
-void WindowStartupTest::shutdownRemovesTheMark() {
-    WorkDir school;
-    school.copySampleSchool();
-    WindowHarness harness(QDateTime(QDate(2026, 12, 7), QTime(8, 0)));
-    harness.start();
-    QCOMPARE(harness.instances.names.size(), 1);
-    harness.destroy();
-    QVERIFY(harness.instances.names.isEmpty());
-}
-
-void WindowStartupTest::staleTemporaryFilesGoOnlyWhenTheStartGoesOn_data() {
-    QTest::addColumn<int>("running");
-    QTest::newRow("no other instance") << 0;
-    QTest::newRow("already running") << 1;
-    QTest::newRow("started at the same moment") << 2;
-}
-
-// What a save cut short left in the school folder and in txtler/ is removed at start, but not by a
-// start that gives way to a running instance, whose save may be making those files right now.
-void WindowStartupTest::staleTemporaryFilesGoOnlyWhenTheStartGoesOn() {
-    QFETCH(int, running);
+// What a save cut short left in the school folder and in txtler/ is removed at start. (A start
+// that gives way to a running instance, whose save may be making those files right now, never
+// gets this far: the program refuses it before the school or its window is made.)
+void WindowStartupTest::staleTemporaryFilesGoAtStart() {
     WorkDir school;
     school.copySampleSchool();
     const QStringList stale{QStringLiteral(".renk1.txt.0a1b2c3.tmp"),
@@ -332,14 +283,10 @@ void WindowStartupTest::staleTemporaryFilesGoOnlyWhenTheStartGoesOn() {
     for (const QString& name : stale)
         school.write(name, QByteArray());
     WindowHarness harness(QDateTime(QDate(2026, 12, 7), QTime(8, 0)));
-    if (running == 1)
-        harness.instances.names.insert(QStringLiteral("/opt/tavren/tavren.exe"));
-    harness.instances.otherStartsFirst = running == 2;
-
     harness.start();
 
     for (const QString& name : stale)
-        QCOMPARE(QFile::exists(school.file(name)), running != 0);
+        QVERIFY(!QFile::exists(school.file(name)));
     QVERIFY(QFile::exists(school.file(QStringLiteral("txtler/pazartesi.txt"))));
 }
 

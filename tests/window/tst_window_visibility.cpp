@@ -355,7 +355,6 @@ void WindowVisibilityTest::closingEndsTheProgram() {
     QCOMPARE(QCoreApplication::exec(), 0);
     QCOMPARE(quitting.count(), 1);
     QCOMPARE(shows, 0);
-    QVERIFY(m_harness->messages.warnings.isEmpty());
     QVERIFY(m_harness->errors.shown.isEmpty());
 }
 
