@@ -36,25 +36,37 @@ void FileWriterTest::failedWriteKeepsTheOldFile_data() {
     QTest::addColumn<bool>("folderRefusesNewFiles");
     QTest::addColumn<int>("failingStep");
     QTest::addColumn<int>("error");
+    // The new content is longer than the old: what is put back in place must not keep its tail.
+    QTest::addColumn<bool>("longer");
     using F = FailingWriteCalls;
-    QTest::newRow("disk full during the write") << false << int(F::Write) << ENOSPC;
-    QTest::newRow("input/output error on write") << false << int(F::Write) << EIO;
-    QTest::newRow("sync fails") << false << int(F::Sync) << EIO;
-    QTest::newRow("close fails") << false << int(F::Close) << EIO;
-    QTest::newRow("rename fails") << false << int(F::Rename) << EBUSY;
-    QTest::newRow("folder refuses new files: written in place") << true << int(F::Nothing) << 0;
-    QTest::newRow("in place, disk full") << true << int(F::Write) << ENOSPC;
-    QTest::newRow("in place, truncate fails") << true << int(F::Truncate) << EIO;
-    QTest::newRow("in place, sync fails") << true << int(F::Sync) << EIO;
+    QTest::newRow("disk full during the write") << false << int(F::Write) << ENOSPC << false;
+    QTest::newRow("input/output error on write") << false << int(F::Write) << EIO << false;
+    QTest::newRow("sync fails") << false << int(F::Sync) << EIO << false;
+    QTest::newRow("close fails") << false << int(F::Close) << EIO << false;
+    QTest::newRow("rename fails") << false << int(F::Rename) << EBUSY << false;
+    QTest::newRow("short writes") << false << int(F::ShortWrites) << 0 << false;
+    QTest::newRow("longer, short writes") << false << int(F::ShortWrites) << 0 << true;
+    QTest::newRow("folder refuses new files: written in place")
+        << true << int(F::Nothing) << 0 << false;
+    QTest::newRow("in place, disk full") << true << int(F::Write) << ENOSPC << false;
+    QTest::newRow("in place, truncate fails") << true << int(F::Truncate) << EIO << false;
+    QTest::newRow("in place, sync fails") << true << int(F::Sync) << EIO << false;
+    QTest::newRow("in place, short writes") << true << int(F::ShortWrites) << 0 << false;
+    QTest::newRow("in place, longer") << true << int(F::Nothing) << 0 << true;
+    QTest::newRow("in place, longer, disk full") << true << int(F::Write) << ENOSPC << true;
+    QTest::newRow("in place, longer, truncate fails") << true << int(F::Truncate) << EIO << true;
+    QTest::newRow("in place, longer, sync fails") << true << int(F::Sync) << EIO << true;
+    QTest::newRow("in place, longer, short writes") << true << int(F::ShortWrites) << 0 << true;
 }
 
 void FileWriterTest::failedWriteKeepsTheOldFile() {
     QFETCH(bool, folderRefusesNewFiles);
     QFETCH(int, failingStep);
     QFETCH(int, error);
+    QFETCH(bool, longer);
     WorkDir dir;
-    const QByteArray old("eski satir, yenisinden uzun\r\n");
-    const QByteArray fresh("yeni\r\n");
+    const QByteArray old(longer ? "eski\r\n" : "eski satir, yenisinden uzun\r\n");
+    const QByteArray fresh(longer ? "yeni satir, eskisinden uzun\r\n" : "yeni\r\n");
     dir.write(QStringLiteral("f.txt"), old);
     FailingWriteCalls calls(FailingWriteCalls::Step(failingStep), error, folderRefusesNewFiles);
     const FileWriteCalls::Use use(calls);
