@@ -1,8 +1,8 @@
 #include "bells/BellEngine.h"
 
 #include "bells/BellLog.h"
-#include "core/AppError.h"
 #include "core/Clock.h"
+#include "core/FailureText.h"
 #include "sound/SoundOutput.h"
 
 namespace tavren {
@@ -82,13 +82,8 @@ void BellEngine::stopByHand() {
 }
 
 void BellEngine::reportingFailure(const std::function<void()>& step) {
-    try {
-        step();
-    } catch (const AppError& error) {
-        Q_EMIT failed(error.message());
-    } catch (const std::exception& error) {
-        Q_EMIT failed(QString::fromLocal8Bit(error.what()));
-    }
+    if (const std::optional<QString> failure = failureOf(step))
+        Q_EMIT failed(*failure);
 }
 
 } // namespace tavren

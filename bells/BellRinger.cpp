@@ -3,6 +3,7 @@
 #include "bells/BellLog.h"
 #include "bells/Week.h"
 #include "core/AppError.h"
+#include "core/FailureText.h"
 #include "core/FileAccess.h"
 #include "core/TimeText.h"
 #include "sound/SoundOutput.h"
@@ -22,16 +23,11 @@ BellRinger::BellRinger(const Week& week, SoundOutput& sound)
 namespace {
 
 // Runs a step; its failure is added to the list instead of ending the caller.
-template <typename Step> bool collectingFailure(QStringList& failures, Step step) {
-    try {
-        step();
-        return true;
-    } catch (const AppError& error) {
-        failures.append(error.message());
-    } catch (const std::exception& error) {
-        failures.append(QString::fromLocal8Bit(error.what()));
-    }
-    return false;
+bool collectingFailure(QStringList& failures, const std::function<void()>& step) {
+    const std::optional<QString> failure = failureOf(step);
+    if (failure)
+        failures.append(*failure);
+    return !failure;
 }
 
 } // namespace

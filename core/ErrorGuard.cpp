@@ -1,7 +1,7 @@
 #include "core/ErrorGuard.h"
 
-#include "core/AppError.h"
 #include "core/ErrorReporter.h"
+#include "core/FailureText.h"
 #include "core/Logging.h"
 #include "core/RecordWriter.h"
 
@@ -28,13 +28,8 @@ QString withFullStop(const QString& message) {
 }
 
 void ErrorGuard::run(const std::function<void()>& handler) noexcept {
-    try {
-        handler();
-    } catch (const AppError& error) {
-        report(error.message());
-    } catch (const std::exception& error) {
-        report(QString::fromLocal8Bit(error.what()));
-    }
+    if (const std::optional<QString> failure = failureOf(handler))
+        report(*failure);
 }
 
 void ErrorGuard::report(const QString& message) noexcept {

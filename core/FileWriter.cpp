@@ -4,6 +4,7 @@
 #include "core/FileAccess.h"
 #include "core/FileWriteCalls.h"
 #include "core/TemporaryFiles.h"
+#include "core/WriteAll.h"
 #include "core/WritePlace.h"
 
 #include <QFile>
@@ -24,22 +25,11 @@ int errorOf(int result) {
     return result == 0 ? 0 : errno;
 }
 
-int writeAll(FileWriteCalls& calls, int fd, const QByteArray& bytes) {
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t wrote =
-            calls.pwrite(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done),
-                         static_cast<off_t>(done));
-        if (wrote < 0 && errno == EINTR)
-            continue;
-        if (wrote < 0)
-            return errno;
-        // A write that takes nothing is a disk that takes no more.
-        if (wrote == 0)
-            return ENOSPC;
-        done += wrote;
-    }
-    return 0;
+// Every byte, at its place from the start of the file, through the calls in use.
+int writeAllThrough(FileWriteCalls& calls, int fd, const QByteArray& bytes) {
+    return writeAll(bytes, [&](const char* data, size_t size, off_t done) {
+        return calls.pwrite(fd, data, size, done);
+    });
 }
 
 int readAll(int fd, QByteArray& bytes) {
@@ -91,7 +81,7 @@ TemporaryResult replaceThroughTemporary(FileWriteCalls& calls, const QByteArray&
     if (old != nullptr)
         error = errorOf(::fchmod(fd, old->st_mode & 07777));
     if (error == 0)
-        error = writeAll(calls, fd, bytes);
+        error = writeAllThrough(calls, fd, bytes);
     if (error == 0)
         error = errorOf(calls.fsync(fd));
     const int closed = errorOf(calls.close(fd));
@@ -126,13 +116,13 @@ int rewriteInPlace(FileWriteCalls& calls, const QByteArray& target, const QByteA
     QByteArray old;
     int error = readAll(fd, old);
     if (error == 0) {
-        error = writeAll(calls, fd, bytes);
+        error = writeAllThrough(calls, fd, bytes);
         if (error == 0)
             error = errorOf(calls.ftruncate(fd, static_cast<off_t>(bytes.size())));
         if (error == 0)
             error = errorOf(calls.fsync(fd));
         if (error != 0) {
-            writeAll(calls, fd, old);
+            writeAllThrough(calls, fd, old);
             calls.ftruncate(fd, static_cast<off_t>(old.size()));
             calls.fsync(fd);
         }

@@ -3,6 +3,7 @@
 #include "core/Clock.h"
 #include "core/FileAccess.h"
 #include "core/RecordFiles.h"
+#include "core/WriteAll.h"
 
 #include <QDir>
 #include <QFile>
@@ -102,19 +103,11 @@ void RecordWriter::append(const Line& line) {
         m_fileDate = line.when.date();
     }
     const QByteArray bytes = (recordLine(line.when, line.kind, line.text) + u'\n').toUtf8();
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t written =
-            ::write(m_fd, bytes.constData() + done, static_cast<std::size_t>(bytes.size() - done));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0) {
-            const int reason = written < 0 ? errno : ENOSPC;
-            closeFile();
-            fail(cannotCreateMessage(path, reason));
-            return;
-        }
-        done += written;
+    const int reason = writeAll(
+        bytes, [this](const char* data, size_t size, off_t) { return ::write(m_fd, data, size); });
+    if (reason != 0) {
+        closeFile();
+        fail(cannotCreateMessage(path, reason));
     }
 }
 

@@ -34,7 +34,6 @@ public:
     void refresh();
 
     void setDrawHook(TimetableDelegate::DrawHook hook) { m_delegate->setDrawHook(std::move(hook)); }
-    TimetableDelegate* timetableDelegate() const { return m_delegate; }
     TimetableModel& timetableModel() { return m_model; }
 
 private:

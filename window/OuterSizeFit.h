@@ -20,8 +20,6 @@ class OuterSizeFit : public QObject {
 public:
     OuterSizeFit(QWidget* window, QSize outerSize);
 
-    bool isDone() const { return m_done; }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -1,12 +1,13 @@
 // A school year, simulated: the program's own bell engine on the sample school (or the school
-// folder given), with a clock stepped through every second from 1 September to the end of June,
-// about 26 million ticks, and a few late and doubled ticks mixed in. A sound output that records
-// stands in for the sound card. Afterwards the bells rung are checked against the school's files
-// as this benchmark reads them for itself: every bell of every school day rang exactly once, at
-// the tick of its second (or, when a late tick jumped over its second, at that late tick), with
-// its own sound, and nothing rang on a holiday.
+// folder given), with a clock stepped through every second from 1 September to the end of June
+// (or through the days given), about 26 million ticks for the year, and a few late and doubled
+// ticks mixed in. A sound output that records stands in for the sound card. Afterwards the bells
+// rung are checked against the school's files as this benchmark reads them for itself: every bell
+// of every school day rang exactly once, at the tick of its second (or, when a late tick jumped
+// over its second, at that late tick), with its own sound, and nothing rang on a holiday.
 //
-// Usage: school_year [school folder]
+// Usage: school_year [--from yyyy-MM-dd] [--to yyyy-MM-dd] [school folder]
+// The days run from --from to --to, both included; CTest runs a month of them (school_year_month).
 // Prints the ticks per second it reached and, last, one line:
 //   school_year ticks=… bells_expected=… bells_rung=… missed=… doubled=… on_holidays=… seconds=…
 // The exit status is 0 when nothing was missed, doubled, rung on a holiday or rung unasked.
@@ -22,29 +23,33 @@
 #include "timetable/DayTable.h"
 #include "timetable/TimetableFile.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <algorithm>
 #include <map>
 #include <set>
+#include <utility>
 
 using namespace tavren;
 
 namespace {
 
-// The year runs in UTC, so that no change of the clocks moves a bell (Turkey keeps one time all
-// year), and the engine reads its dates and times as they are set.
-const QDateTime kStart(QDate(2026, 9, 1), QTime(0, 0), Qt::UTC);
+// The school year when no days are given.
+const QDate kFirstDay(2026, 9, 1);
 const QDate kLastDay(2027, 6, 30);
 
 // A clock set to a tick: a second of the year and the milliseconds into it; real time passes
 // with it.
 class YearClock : public Clock {
 public:
+    explicit YearClock(QDateTime start)
+        : m_start(std::move(start)) {}
+
     QDateTime now() const override { return m_now; }
     qint64 monotonicMs() const override { return m_monotonicMs; }
     bool isRealTime() const override { return false; }
@@ -52,11 +57,12 @@ public:
     void set(qint64 second, int ms) {
         m_second = second;
         m_monotonicMs = second * 1000 + ms;
-        m_now = kStart.addMSecs(m_monotonicMs);
+        m_now = m_start.addMSecs(m_monotonicMs);
     }
     qint64 second() const { return m_second; }
 
 private:
+    QDateTime m_start;
     QDateTime m_now;
     qint64 m_monotonicMs = 0;
     qint64 m_second = 0;
@@ -100,24 +106,44 @@ struct ExpectedBell {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    const QCommandLineOption fromOption(QStringLiteral("from"), QStringLiteral("The first day."),
+                                        QStringLiteral("yyyy-MM-dd"),
+                                        kFirstDay.toString(Qt::ISODate));
+    const QCommandLineOption toOption(QStringLiteral("to"), QStringLiteral("The last day."),
+                                      QStringLiteral("yyyy-MM-dd"), kLastDay.toString(Qt::ISODate));
+    parser.addOption(fromOption);
+    parser.addOption(toOption);
+    parser.addPositionalArgument(QStringLiteral("school"), QStringLiteral("The school folder."));
+    parser.process(app);
+    const QDate firstDay = QDate::fromString(parser.value(fromOption), Qt::ISODate);
+    const QDate lastDay = QDate::fromString(parser.value(toOption), Qt::ISODate);
+    if (!firstDay.isValid() || !lastDay.isValid() || lastDay < firstDay) {
+        std::fprintf(stderr, "school_year: no days from %s to %s\n",
+                     qPrintable(parser.value(fromOption)), qPrintable(parser.value(toOption)));
+        return 2;
+    }
     const QString school =
-        argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(TAVREN_SAMPLE_SCHOOL);
+        parser.positionalArguments().value(0, QStringLiteral(TAVREN_SAMPLE_SCHOOL));
     if (!QDir::setCurrent(school)) {
         std::fprintf(stderr, "school_year: no school folder %s\n", qPrintable(school));
         return 2;
     }
-    const qint64 yearSeconds = kStart.date().daysTo(kLastDay.addDays(1)) * 86400;
+    // The days run in UTC, so that no change of the clocks moves a bell (Turkey keeps one time all
+    // year), and the engine reads its dates and times as they are set.
+    const QDateTime start(firstDay, QTime(0, 0), Qt::UTC);
+    const qint64 yearSeconds = firstDay.daysTo(lastDay.addDays(1)) * 86400;
 
     // The school's files as the benchmark reads them: the bells each date is to ring.
     const std::array<std::vector<PlainBell>, 7> weekBells = readWeekBells();
-    const std::map<QDate, QTime> holidays = readHolidayDates(kStart.date(), kLastDay);
+    const std::map<QDate, QTime> holidays = readHolidayDates(firstDay, lastDay);
     std::vector<ExpectedBell> expected;
     int schoolDays = 0;
-    for (QDate date = kStart.date(); date <= kLastDay; date = date.addDays(1)) {
+    for (QDate date = firstDay; date <= lastDay; date = date.addDays(1)) {
         const auto holiday = holidays.find(date);
         const QTime off = holiday == holidays.end() ? QTime(23, 59, 59, 999) : holiday->second;
         const auto& bells = weekBells[static_cast<std::size_t>(date.dayOfWeek() - 1)];
-        const qint64 dayStart = kStart.date().daysTo(date) * 86400;
+        const qint64 dayStart = firstDay.daysTo(date) * 86400;
         bool rings = false;
         for (const PlainBell& bell : bells) {
             if (bell.time < off) {
@@ -152,7 +178,7 @@ int main(int argc, char** argv) {
         lateInSecond.push_back(second);
 
     // The program's own engine, timetables and holiday list.
-    YearClock clock;
+    YearClock clock(start);
     RecordingSound sound(clock);
     Week shown;
     BellEngine engine(clock, sound, shown);
@@ -166,8 +192,8 @@ int main(int argc, char** argv) {
 
     std::printf("school_year: %s to %s, %d school days, %zu bells, %zu dates off, %zu doubled "
                 "and %zu jumping ticks; load average before: %s\n",
-                qPrintable(kStart.date().toString(Qt::ISODate)),
-                qPrintable(kLastDay.toString(Qt::ISODate)), schoolDays, expected.size(),
+                qPrintable(firstDay.toString(Qt::ISODate)),
+                qPrintable(lastDay.toString(Qt::ISODate)), schoolDays, expected.size(),
                 holidays.size(), doubled.size(), jumps.size(), loadAverage().constData());
     std::fflush(stdout);
 
@@ -216,7 +242,7 @@ int main(int argc, char** argv) {
     qint64 onHolidays = 0;
     for (const auto& [second, name] : sound.started) {
         ++rung[{second, name}];
-        const QDateTime moment = kStart.addSecs(second);
+        const QDateTime moment = start.addSecs(second);
         const auto holiday = holidays.find(moment.date());
         if (holiday != holidays.end() && moment.time() >= holiday->second)
             ++onHolidays;

@@ -52,6 +52,7 @@ private Q_SLOTS:
     void readsLines();
     void writtenLinesReadBack_data();
     void writtenLinesReadBack();
+    void dayFileOfEveryDayOfAYear();
     void folderRule_data();
     void folderRule();
     void expiredFiles_data();
@@ -180,6 +181,17 @@ void RecordTest::writtenLinesReadBack() {
     QCOMPARE(entry->when, kMonday);
     QCOMPARE(entry->kind, recordKindWord(kind));
     QCOMPARE(entry->text, readText);
+}
+
+// Each day of a leap year has its own file, named "yyyy-MM-dd.log" with two digits for the month
+// and the day, and the name gives back its day.
+void RecordTest::dayFileOfEveryDayOfAYear() {
+    for (QDate date(2028, 1, 1); date.year() == 2028; date = date.addDays(1)) {
+        const QString name =
+            QString::asprintf("%04d-%02d-%02d.log", date.year(), date.month(), date.day());
+        QCOMPARE(recordFileName(date), name);
+        QCOMPARE(recordFileDate(name), std::optional<QDate>(date));
+    }
 }
 
 void RecordTest::folderRule_data() {

@@ -9,11 +9,13 @@ namespace tavren::test {
 
 // Write calls that fail the way a full or failing disk makes them fail; every other call goes to
 // the system. The chosen step fails once, the first time it comes; a failing write first lets
-// half of its bytes through (a short write), as a disk that fills up in the middle does. A folder
+// half of its bytes through (a short write), as a disk that fills up in the middle does. With
+// ShortWrites nothing fails, but every write lets only half of its bytes through, as a slow or
+// interrupted disk may, so that the rest must be written at its place by further calls. A folder
 // that refuses new files refuses every file created in it.
 class FailingWriteCalls : public FileWriteCalls {
 public:
-    enum Step { Nothing, Write, Truncate, Sync, Close, Rename };
+    enum Step { Nothing, Write, Truncate, Sync, Close, Rename, ShortWrites };
 
     FailingWriteCalls(Step step, int error, bool folderRefusesNewFiles = false)
         : m_step(step)
@@ -28,6 +30,8 @@ public:
         return FileWriteCalls::open(path, flags, mode);
     }
     ssize_t pwrite(int fd, const void* data, size_t size, off_t offset) override {
+        if (m_step == ShortWrites && size > 1)
+            return FileWriteCalls::pwrite(fd, data, size / 2, offset);
         if (m_step == Write && !m_failed && !m_shortWritten && size > 1) {
             m_shortWritten = true;
             return FileWriteCalls::pwrite(fd, data, size / 2, offset);
