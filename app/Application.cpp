@@ -63,11 +63,8 @@ int runWithWindow(int argc, char** argv, MessageBoxes* messages, InstanceGuard& 
     DialogErrorReporter errors;
     DialogMessageBoxes dialogs;
     ErrorGuard guard(errors);
-    // The record of the run lives from before the bells start until after they stop. A record
-    // that cannot be written is shown as any other failure, once; the bells go on.
-    RunRecord record(clock, recordFolder(), [&app, &guard](const QString& message) {
-        QMetaObject::invokeMethod(&app, [&guard, message] { guard.report(message); });
-    });
+    // The record of the run lives from before the bells start until after they stop.
+    RunRecord record(clock, recordFolder(), guard);
     const SchoolClaim claim =
         claimSchool(instances, instanceNameFor(QCoreApplication::applicationFilePath()));
     if (claim == SchoolClaim::AlreadyRunning) {

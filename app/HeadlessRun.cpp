@@ -32,23 +32,20 @@ void say(const QString& line) {
 } // namespace
 
 int runWithoutWindow(int argc, char** argv, InstanceGuard& instances) {
-    QCoreApplication app(argc, argv);
+    const QCoreApplication app(argc, argv);
     const EndOnSignal endOnSignal;
-    const QString instanceName = instanceNameFor(QCoreApplication::applicationFilePath());
-    const SchoolClaim claim = claimSchool(instances, instanceName);
-    if (claim == SchoolClaim::AlreadyRunning) {
-        say(QStringLiteral("Bu okul klasörü için Tavren zaten çalışıyor."));
-        return 0;
-    }
-
     SystemClock clock;
     SdlSoundOutput sound;
     NoBox noBox;
     ErrorGuard guard(noBox);
-    // A record that cannot be written is reported once, from the writer's thread.
-    RunRecord record(clock, recordFolder(), [&app, &guard](const QString& message) {
-        QMetaObject::invokeMethod(&app, [&guard, message] { guard.report(message); });
-    });
+    RunRecord record(clock, recordFolder(), guard);
+    const SchoolClaim claim =
+        claimSchool(instances, instanceNameFor(QCoreApplication::applicationFilePath()));
+    if (claim == SchoolClaim::AlreadyRunning) {
+        say(QStringLiteral("Bu okul klasörü için Tavren zaten çalışıyor."));
+        record.end(QStringLiteral("Tavren zaten çalışıyor"));
+        return 0;
+    }
     int status = 0;
     {
         School school(clock, sound, guard);

@@ -1,5 +1,8 @@
 #include "app/RunRecord.h"
 
+#include "core/ErrorGuard.h"
+
+#include <QCoreApplication>
 #include <QDir>
 
 namespace tavren {
@@ -11,6 +14,12 @@ RunRecord::RunRecord(const Clock& clock, const QString& folder,
     m_writer.write(RecordKind::Start, QStringLiteral("Tavren " TAVREN_VERSION ", okul klasörü %1")
                                           .arg(QDir::toNativeSeparators(QDir::currentPath())));
 }
+
+RunRecord::RunRecord(const Clock& clock, const QString& folder, ErrorGuard& guard)
+    : RunRecord(clock, folder, [&guard](const QString& message) {
+        QMetaObject::invokeMethod(QCoreApplication::instance(),
+                                  [&guard, message] { guard.report(message); });
+    }) {}
 
 RunRecord::~RunRecord() {
     end();

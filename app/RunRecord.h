@@ -9,6 +9,7 @@
 namespace tavren {
 
 class Clock;
+class ErrorGuard;
 
 // The bell record of one run of the program, in the user's record folder: it becomes the
 // program's record and begins with a line that names the version and the school folder (the
@@ -18,6 +19,9 @@ class RunRecord {
 public:
     RunRecord(const Clock& clock, const QString& folder,
               std::function<void(const QString&)> reportFailure);
+    // A record whose failure to be written is shown as any other failure, once, through the
+    // guard on the application's thread; the bells go on.
+    RunRecord(const Clock& clock, const QString& folder, ErrorGuard& guard);
     // Ends the record as a regular end, if end() did not.
     ~RunRecord();
     RunRecord(const RunRecord&) = delete;

@@ -9,8 +9,7 @@ SchoolClaim claimSchool(InstanceGuard& instances, const QString& instanceName) {
         return SchoolClaim::AlreadyRunning;
     if (instances.add(instanceName))
         return SchoolClaim::Marked;
-    return instances.isRunning(instanceName) ? SchoolClaim::AlreadyRunning
-                                             : SchoolClaim::Unmarked;
+    return instances.isRunning(instanceName) ? SchoolClaim::AlreadyRunning : SchoolClaim::Unmarked;
 }
 
 } // namespace tavren
