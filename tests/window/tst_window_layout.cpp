@@ -366,10 +366,14 @@ void WindowLayoutTest::periodNumbersStandBesideTheirRows() {
                                 .arg(numberMiddle)));
     }
     // The headings strip lies right above the grid, as wide as it.
-    const QRect gridInForm(grid->mapTo(m_form, QPoint(0, 0)), grid->size());
-    QCOMPARE(child<QWidget>(*m_form, "bellHeadings")->x(), gridInForm.x());
-    QCOMPARE(child<QWidget>(*m_form, "bellHeadings")->width(), gridInForm.width());
-    QCOMPARE(child<QWidget>(*m_form, "periodNumbers")->geometry().right() + 1, gridInForm.x());
+    const auto inForm = [this](const QWidget* w) {
+        return QRect(w->mapTo(m_form, QPoint(0, 0)), w->size());
+    };
+    const QRect gridInForm = inForm(grid);
+    const QRect headings = inForm(child<QWidget>(*m_form, "bellHeadings"));
+    QCOMPARE(headings.x(), gridInForm.x());
+    QCOMPARE(headings.width(), gridInForm.width());
+    QCOMPARE(inForm(child<QWidget>(*m_form, "periodNumbers")).right() + 1, gridInForm.x());
 }
 
 void WindowLayoutTest::gridsHaveThreeEqualColumnsAndNoHeader() {
