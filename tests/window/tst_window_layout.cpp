@@ -459,26 +459,29 @@ void WindowLayoutTest::tabFollowsTheRegions() {
     m_harness->week.day(dayTable()[0]).setRows(16);
     QVERIFY(m_harness->showActive());
     MainWindow& form = *m_form;
-    const QList<QWidget*> expected = {child<QLineEdit>(form, "dayBox"),
-                                      child<QLineEdit>(form, "timeBox"),
-                                      child<UpDown>(form, "dailyTextPager")->leftArrow(),
-                                      child<UpDown>(form, "dailyTextPager")->rightArrow(),
-                                      child<QTextEdit>(form, "dailyTextView"),
+    const auto control = [&form](const char* name) {
+        return child<QWidget>(form, name);
+    };
+    const QList<QWidget*> expected = {control("dayBox"),
+                                      control("timeBox"),
+                                      control("leftArrow"),
+                                      control("rightArrow"),
+                                      control("dailyTextView"),
                                       child<QTabWidget>(form, "dayTabs")->tabBar(),
                                       dayView(form, 0),
-                                      child<QPushButton>(form, "unlockButton"),
-                                      child<QPushButton>(form, "saveButton"),
-                                      child<QToolButton>(form, "backgroundColourButton"),
-                                      child<QToolButton>(form, "panelColourButton"),
-                                      child<QPushButton>(form, "entryBellButton"),
-                                      child<QPushButton>(form, "teacherBellButton"),
-                                      child<QPushButton>(form, "exitBellButton"),
-                                      child<QPushButton>(form, "stopButton"),
-                                      child<QListWidget>(form, "announcementList"),
-                                      child<QPushButton>(form, "announceButton"),
-                                      child<QPushButton>(form, "hideButton"),
-                                      child<QPushButton>(form, "quitButton"),
-                                      child<QLineEdit>(form, "dateBox")};
+                                      control("unlockButton"),
+                                      control("saveButton"),
+                                      control("backgroundColourButton"),
+                                      control("panelColourButton"),
+                                      control("entryBellButton"),
+                                      control("teacherBellButton"),
+                                      control("exitBellButton"),
+                                      control("stopButton"),
+                                      control("announcementList"),
+                                      control("announceButton"),
+                                      control("hideButton"),
+                                      control("quitButton"),
+                                      control("dateBox")};
     child<QLineEdit>(form, "dateBox")->setFocus();
     QVERIFY(QTest::qWaitFor([&] { return child<QLineEdit>(form, "dateBox")->hasFocus(); }));
     const auto describe = [&](QWidget* w) {
