@@ -28,19 +28,6 @@ public:
     void addHoliday();
     void removeHoliday();
 
-    QListWidget* holidayList = nullptr;
-    QPushButton* removeButton = nullptr;
-    QDateEdit* firstDate = nullptr;
-    QCheckBox* everyYearBox = nullptr;
-    QCheckBox* rangeBox = nullptr;
-    QDateEdit* lastDate = nullptr;
-    QCheckBox* halfDayBox = nullptr;
-    QTimeEdit* fromTime = nullptr;
-    QLineEdit* nameBox = nullptr;
-    QPushButton* addButton = nullptr;
-    QPushButton* saveButton = nullptr;
-    QPushButton* cancelButton = nullptr;
-
 Q_SIGNALS:
     void saveRequested();
 
@@ -52,6 +39,19 @@ private:
     // is neither, and a holiday needs a name that its line reads back as its name.
     void followChoices();
     Holiday entered() const;
+
+    QListWidget* m_holidayList = nullptr;
+    QPushButton* m_removeButton = nullptr;
+    QDateEdit* m_firstDate = nullptr;
+    QCheckBox* m_everyYearBox = nullptr;
+    QCheckBox* m_rangeBox = nullptr;
+    QDateEdit* m_lastDate = nullptr;
+    QCheckBox* m_halfDayBox = nullptr;
+    QTimeEdit* m_fromTime = nullptr;
+    QLineEdit* m_nameBox = nullptr;
+    QPushButton* m_addButton = nullptr;
+    QPushButton* m_saveButton = nullptr;
+    QPushButton* m_cancelButton = nullptr;
 
     HolidayFile m_list;
     // The file line of each row of the list.

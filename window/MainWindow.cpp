@@ -4,14 +4,12 @@
 #include "core/TimeText.h"
 #include "school/School.h"
 #include "timetable/DayTable.h"
-#include "timetable/TimetableView.h"
 #include "window/ColourDialog.h"
+#include "window/HeaderRegion.h"
+#include "window/TimetableRegion.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDir>
-#include <QLineEdit>
-#include <QTabWidget>
 #include <utility>
 
 namespace tavren {
@@ -22,12 +20,11 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
     , m_guard(m_services.guard)
     , m_dayTracker(m_services.school.week()) {
     buildLayout();
-    buildHolidayParts();
     wireEvents();
 }
 
 MainWindow::~MainWindow() {
-    destroyColourDialog(std::exchange(colourDialog, nullptr));
+    destroyColourDialog(std::exchange(m_colourDialog, nullptr));
 }
 
 void MainWindow::startUp() {
@@ -57,12 +54,8 @@ void MainWindow::startUp() {
 
 void MainWindow::selectToday() {
     const DayInfo& today = dayForDate(m_services.clock.now().date());
-    dayBox->setText(today.dayName);
-    dayTabs->setCurrentIndex(today.tabIndex);
-}
-
-TimetableView* MainWindow::view(const DayInfo& day) const {
-    return dayViews.at(static_cast<std::size_t>(day.tabIndex));
+    m_header->showDayName(today.dayName);
+    m_timetables->showDay(today);
 }
 
 bool MainWindow::event(QEvent* event) {

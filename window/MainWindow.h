@@ -11,32 +11,29 @@
 
 #include <QColor>
 #include <QPointer>
+#include <QString>
 #include <QWidget>
-#include <array>
 #include <functional>
 #include <optional>
 
 class QAction;
 class QColorDialog;
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QListWidget;
 class QMenu;
 class QPushButton;
 class QSystemTrayIcon;
-class QTabWidget;
-class QTextEdit;
-class QToolButton;
 
 namespace tavren {
 
 struct DayInfo;
+class AnnouncementsRegion;
 class ClickableLabel;
-class Panel;
+class ClockRegion;
+class CountdownRegion;
+class DailyTextRegion;
+class HeaderRegion;
+class ManualBellsRegion;
 class RecordView;
-class TimetableView;
-class UpDown;
+class TimetableRegion;
 
 // The program's one window. Each handler reads like the steps it carries out and leaves the work
 // to code that knows nothing of the window: the bells to the bell engine, which runs without
@@ -91,101 +88,22 @@ public:
     // Holidays: the dialog in which staff edit the list, and the saving of its list.
     void editHolidays();
     void saveHolidays(HolidaysDialog& dialog);
-    // The holiday in force as the window shows it, if any.
-    const std::optional<Holiday>& holidayShown() const { return m_holidayShown; }
-    HolidaysDialog* holidaysDialog() const { return m_holidaysDialog; }
 
     // The per-cell drawing rule of the seven grid views: today's view is coloured from the
     // latest tick's time text, and its running period's entry cell writes the countdown.
     void drawCell(const DayInfo& day, int row, int column, CellStyle& style);
 
-    // The grid view of a weekday.
-    TimetableView* view(const DayInfo& day) const;
     ErrorGuard& guard() { return m_guard; }
+    // The state the drawing rule reads, which the window shows nowhere of its own at the
+    // midnight tick: the day last followed, the time text of the latest tick, and whether the
+    // timetables are unlocked.
     const DayTracker& dayTracker() const { return m_dayTracker; }
-    // The time text of the latest tick, which the highlighting compares the bell times with.
     const QString& tickTime() const { return m_tickTime; }
     bool unlocked() const { return m_unlocked; }
-    const WindowServices& services() const { return m_services; }
-
-    // Header.
-    QLabel* ribbon = nullptr;
-    QLabel* dateCaption = nullptr;
-    QLabel* dayCaption = nullptr;
-    QLabel* timeCaption = nullptr;
-    QFrame* dateRule = nullptr;
-    QFrame* dayRule = nullptr;
-    QFrame* timeRule = nullptr;
-    QLineEdit* dateBox = nullptr;
-    QLineEdit* dayBox = nullptr;
-    QLineEdit* timeBox = nullptr;
-
-    // Daily text.
-    Panel* dailyTextPanel = nullptr;
-    QLabel* dailyTextTitle = nullptr;
-    QLabel* dailyTextNumber = nullptr;
-    UpDown* dailyTextPager = nullptr;
-    QTextEdit* dailyTextView = nullptr;
-
-    // Timetable area.
-    Panel* timetablePanel = nullptr;
-    QPushButton* unlockButton = nullptr;
-    QPushButton* saveButton = nullptr;
-    QTabWidget* dayTabs = nullptr;
-    std::array<QWidget*, 7> dayPages{};
-    std::array<TimetableView*, 7> dayViews{};
-    QWidget* periodNumbers = nullptr;
-    QWidget* bellHeadings = nullptr;
-
-    // Manual bells and countdown.
-    Panel* manualBellPanel = nullptr;
-    Panel* countdownPanel = nullptr;
-    QLabel* countdownIntro = nullptr;
-    QLabel* countdownLabel = nullptr;
-    QLabel* countdownOutro = nullptr;
-    // In place of the countdown while a holiday is in force: "Bugün tatil" over its name.
-    QLabel* holidayTitle = nullptr;
-    QLabel* holidayName = nullptr;
-    QToolButton* backgroundColourButton = nullptr;
-    QToolButton* panelColourButton = nullptr;
-    Panel* manualBellTitlePanel = nullptr;
-    QLabel* manualBellTitle = nullptr;
-    QPushButton* entryBellButton = nullptr;
-    QPushButton* teacherBellButton = nullptr;
-    QPushButton* exitBellButton = nullptr;
-    QPushButton* stopButton = nullptr;
-
-    // Right column.
-    Panel* pictureFrame = nullptr;
-    QWidget* analogClock = nullptr;
-    QWidget* banner = nullptr;
-    Panel* announcementTitlePanel = nullptr;
-    QLabel* announcementTitle = nullptr;
-    QListWidget* announcementList = nullptr;
-    QPushButton* announceButton = nullptr;
-    QPushButton* hideButton = nullptr;
-    QPushButton* quitButton = nullptr;
-
-    // Bottom left.
-    ClickableLabel* publisherLink = nullptr;
-    QLabel* publisherNotice = nullptr;
 
     // The two colour files as last read or written.
     TextBuffer backgroundColourFile;
     TextBuffer panelColourFile;
-
-    // Components without a visible part.
-    QSystemTrayIcon* trayIcon = nullptr;
-    QMenu* trayMenu = nullptr;
-    QAction* openAction = nullptr;
-    // "Zil Kaydı…" in the icon's menu, and its shortcut in the window.
-    QAction* recordAction = nullptr;
-    QAction* quitAction = nullptr;
-    // "Tatil Günleri…", in the notification icon's menu and on the window's keyboard.
-    QAction* holidaysAction = nullptr;
-    QColorDialog* colourDialog = nullptr;
-    // Made when first asked for.
-    RecordView* recordView = nullptr;
 
     // Side panels: tests answer the colour dialog through this; while it is empty the dialog
     // runs modally and the user answers it.
@@ -202,13 +120,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // Builds every control at its place (MainWindowLayout.cpp).
+    // Places the regions and the window's own controls (MainWindowLayout.cpp).
     void buildLayout();
     // The order in which Tab moves the focus through the controls.
     void setFocusOrder();
-    // The holiday face of the countdown panel and the holiday list's entry
-    // (MainWindowHolidays.cpp).
-    void buildHolidayParts();
+    // The notification icon and its menu, and their shortcuts in the window (MainWindowTray.cpp).
+    void buildTray();
     // Connects every event to its handler through the guard (MainWindowWiring.cpp).
     void wireEvents();
     // Runs a handler inside the error guard.
@@ -221,11 +138,24 @@ private:
     // Reads the two colour files in turn; a failure stops the reading there.
     void readStoredColours();
 
+    // Group 1: the window's background and the three heading panels.
+    void paintBackground(const QColor& colour);
+    // Group 2: the three large panels.
+    void paintPanels(const QColor& colour);
+    // Opens the one colour dialog on the colour last chosen in it (black at first); nothing
+    // when the user cancels it.
+    std::optional<QColor> chooseColour();
+
     // Shows the holiday in force, or the countdown when there is none.
     void showHoliday(const std::optional<Holiday>& holiday);
+    // The icon's tooltip: the program's title, and the holiday in force if any.
+    void showHolidayInTray(const std::optional<Holiday>& holiday);
 
-    // Locks or unlocks the seven grids together: editing, and single cells or whole rows.
+    // Locks or unlocks the seven grids together.
     void setUnlocked(bool on);
+
+    // Visibility: shows the window in its state, in front of the others unless minimised.
+    void showInFront();
 
     WindowServices m_services;
     ErrorGuard& m_guard;
@@ -239,10 +169,34 @@ private:
     // True while the timetables are unlocked for editing.
     bool m_unlocked = false;
     std::optional<Holiday> m_holidayShown;
-    QPointer<HolidaysDialog> m_holidaysDialog;
 
-    // Visibility: shows the window in its state, in front of the others unless minimised.
-    void showInFront();
+    // The regions, from the top left to the bottom right.
+    HeaderRegion* m_header = nullptr;
+    DailyTextRegion* m_dailyText = nullptr;
+    TimetableRegion* m_timetables = nullptr;
+    ManualBellsRegion* m_manualBells = nullptr;
+    CountdownRegion* m_countdown = nullptr;
+    ClockRegion* m_clock = nullptr;
+    AnnouncementsRegion* m_announcements = nullptr;
+    // The window's own buttons, and the publisher's link with a notice that shows only in a
+    // taller window.
+    QPushButton* m_hideButton = nullptr;
+    QPushButton* m_quitButton = nullptr;
+    ClickableLabel* m_publisherLink = nullptr;
+
+    // Components without a visible part.
+    QSystemTrayIcon* m_trayIcon = nullptr;
+    QMenu* m_trayMenu = nullptr;
+    QAction* m_openAction = nullptr;
+    // "Zil Kaydı…" in the icon's menu, and its shortcut in the window.
+    QAction* m_recordAction = nullptr;
+    QAction* m_quitAction = nullptr;
+    // "Tatil Günleri…", in the notification icon's menu and on the window's keyboard.
+    QAction* m_holidaysAction = nullptr;
+    QColorDialog* m_colourDialog = nullptr;
+    // Made when first asked for.
+    RecordView* m_recordView = nullptr;
+    QPointer<HolidaysDialog> m_holidaysDialog;
 };
 
 } // namespace tavren

@@ -1,7 +1,7 @@
 #include "window/MainWindow.h"
 
 #include "school/School.h"
-#include "timetable/TimetableView.h"
+#include "window/TimetableRegion.h"
 
 namespace tavren {
 
@@ -18,11 +18,7 @@ void MainWindow::saveTimetables() {
 
 void MainWindow::setUnlocked(bool on) {
     m_unlocked = on;
-    // Unlocked, a single cell can be focused and edited; locked, a click selects a whole row.
-    for (TimetableView* grid : dayViews) {
-        grid->setEditingEnabled(on);
-        grid->setSingleCellSelection(on);
-    }
+    m_timetables->setUnlocked(on);
 }
 
 } // namespace tavren

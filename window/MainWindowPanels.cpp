@@ -2,16 +2,16 @@
 #include "core/FileAccess.h"
 #include "panels/ColourText.h"
 #include "panels/ColourValue.h"
-#include "panels/DailyText.h"
+#include "window/AnnouncementsRegion.h"
 #include "window/ColourDialog.h"
+#include "window/CountdownRegion.h"
+#include "window/DailyTextRegion.h"
 #include "window/MainWindow.h"
-#include "window/Panel.h"
-#include "window/UpDown.h"
+#include "window/ManualBellsRegion.h"
+#include "window/TimetableRegion.h"
 
 #include <QApplication>
 #include <QColorDialog>
-#include <QLabel>
-#include <QTextEdit>
 #include <optional>
 
 namespace tavren {
@@ -25,28 +25,6 @@ QColor storedColour(const TextBuffer& memo) {
     return colourForValue(readColourText(memo.line(0)), QApplication::palette());
 }
 
-void paintWindow(QWidget& window, const QColor& colour) {
-    QPalette palette = window.palette();
-    palette.setColor(QPalette::Window, colour);
-    window.setPalette(palette);
-    window.setAutoFillBackground(true);
-}
-
-// Group 1: the window's background and the three heading panels.
-void paintGroup1(MainWindow& form, const QColor& colour) {
-    paintWindow(form, colour);
-    form.countdownPanel->setColor(colour);
-    form.announcementTitlePanel->setColor(colour);
-    form.manualBellTitlePanel->setColor(colour);
-}
-
-// Group 2: the three large panels.
-void paintGroup2(MainWindow& form, const QColor& colour) {
-    form.timetablePanel->setColor(colour);
-    form.manualBellPanel->setColor(colour);
-    form.dailyTextPanel->setColor(colour);
-}
-
 // Writes a chosen colour as the one line of its group's file.
 void storeColour(TextBuffer& memo, const QString& path, const QColor& colour) {
     memo.clear();
@@ -54,39 +32,14 @@ void storeColour(TextBuffer& memo, const QString& path, const QColor& colour) {
     memo.saveToFile(path);
 }
 
-// Opens the one colour dialog on the colour last chosen in it (black at first); nothing when the
-// user cancels it.
-std::optional<QColor> chooseColour(MainWindow& form) {
-    if (!form.colourDialog)
-        form.colourDialog = makeColourDialog(&form);
-    // The dialog keeps the colour last chosen in it; a cancelled visit leaves no trace.
-    const QColor lastChosen = form.colourDialog->currentColor();
-    const bool accepted = form.executeColorDialog ? form.executeColorDialog(*form.colourDialog)
-                                                  : form.colourDialog->exec() == QDialog::Accepted;
-    if (!accepted) {
-        form.colourDialog->setCurrentColor(lastChosen);
-        return std::nullopt;
-    }
-    return form.colourDialog->currentColor().toRgb();
-}
-
 } // namespace
 
 void MainWindow::loadDailyTextAtStart() {
-    prepareDailyTextBox(*dailyTextView);
-    const int day = m_services.clock.now().date().day();
-    loadDailyText(*dailyTextView, dailyTextFile(day));
-    dailyTextPager->setPosition(day);
-    dailyTextNumber->setText(QString::number(dailyTextPager->position()));
+    m_dailyText->openOnDay(m_services.clock.now().date().day());
 }
 
 void MainWindow::showPagedDailyText() {
-    if (dailyTextPager->position() > 31)
-        dailyTextPager->setPosition(31);
-    if (dailyTextPager->position() < 1)
-        dailyTextPager->setPosition(1);
-    dailyTextNumber->setText(QString::number(dailyTextPager->position()));
-    loadDailyText(*dailyTextView, dailyTextFile(dailyTextPager->position()));
+    m_dailyText->showPagedText();
 }
 
 void MainWindow::readStoredColours() {
@@ -103,25 +56,55 @@ void MainWindow::readStoredColours() {
 
 void MainWindow::applyStoredColours() {
     if (m_storedBackgroundColour)
-        paintGroup1(*this, *m_storedBackgroundColour);
+        paintBackground(*m_storedBackgroundColour);
     if (m_storedPanelColour)
-        paintGroup2(*this, *m_storedPanelColour);
+        paintPanels(*m_storedPanelColour);
 }
 
 void MainWindow::chooseBackgroundColour() {
-    const std::optional<QColor> chosen = chooseColour(*this);
+    const std::optional<QColor> chosen = chooseColour();
     if (!chosen)
         return;
-    paintGroup1(*this, *chosen);
+    paintBackground(*chosen);
     storeColour(backgroundColourFile, kColourFile1, *chosen);
 }
 
 void MainWindow::choosePanelColour() {
-    const std::optional<QColor> chosen = chooseColour(*this);
+    const std::optional<QColor> chosen = chooseColour();
     if (!chosen)
         return;
-    paintGroup2(*this, *chosen);
+    paintPanels(*chosen);
     storeColour(panelColourFile, kColourFile2, *chosen);
+}
+
+void MainWindow::paintBackground(const QColor& colour) {
+    QPalette windowPalette = palette();
+    windowPalette.setColor(QPalette::Window, colour);
+    setPalette(windowPalette);
+    setAutoFillBackground(true);
+    m_countdown->setColour(colour);
+    m_announcements->setTitleColour(colour);
+    m_manualBells->setTitleColour(colour);
+}
+
+void MainWindow::paintPanels(const QColor& colour) {
+    m_timetables->setPanelColour(colour);
+    m_manualBells->setPanelColour(colour);
+    m_dailyText->setPanelColour(colour);
+}
+
+std::optional<QColor> MainWindow::chooseColour() {
+    if (!m_colourDialog)
+        m_colourDialog = makeColourDialog(this);
+    // The dialog keeps the colour last chosen in it; a cancelled visit leaves no trace.
+    const QColor lastChosen = m_colourDialog->currentColor();
+    const bool accepted = executeColorDialog ? executeColorDialog(*m_colourDialog)
+                                             : m_colourDialog->exec() == QDialog::Accepted;
+    if (!accepted) {
+        m_colourDialog->setCurrentColor(lastChosen);
+        return std::nullopt;
+    }
+    return m_colourDialog->currentColor().toRgb();
 }
 
 } // namespace tavren

@@ -18,18 +18,6 @@ void MainWindow::quitProgram() {
     close();
 }
 
-void MainWindow::showFromTray() {
-    showInFront();
-}
-
-void MainWindow::openFromTrayMenu() {
-    showInFront();
-}
-
-void MainWindow::quitFromTrayMenu() {
-    close();
-}
-
 void MainWindow::restoreMinimised() {
     if (!isMinimized())
         return;

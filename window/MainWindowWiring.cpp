@@ -1,14 +1,14 @@
 #include "school/School.h"
-#include "timetable/DayTable.h"
-#include "timetable/TimetableView.h"
+#include "window/AnnouncementsRegion.h"
 #include "window/ClickableLabel.h"
+#include "window/DailyTextRegion.h"
 #include "window/MainWindow.h"
-#include "window/UpDown.h"
+#include "window/ManualBellsRegion.h"
+#include "window/TimetableRegion.h"
 
 #include <QAction>
 #include <QPushButton>
 #include <QSystemTrayIcon>
-#include <QToolButton>
 
 namespace tavren {
 
@@ -21,36 +21,35 @@ void MainWindow::wireEvents() {
     connect(&m_services.school, &School::dayTicked, this,
             [this](const DayState& state) { guarded([&] { onSecondTick(state); }); });
 
-    on(unlockButton, &QPushButton::clicked, &MainWindow::unlockTimetables);
-    on(saveButton, &QPushButton::clicked, &MainWindow::saveTimetables);
-    on(entryBellButton, &QPushButton::clicked, &MainWindow::ringEntryBell);
-    on(teacherBellButton, &QPushButton::clicked, &MainWindow::ringTeacherBell);
-    on(exitBellButton, &QPushButton::clicked, &MainWindow::ringExitBell);
-    on(stopButton, &QPushButton::clicked, &MainWindow::stopSound);
-    on(announceButton, &QPushButton::clicked, &MainWindow::playAnnouncement);
-    on(hideButton, &QPushButton::clicked, &MainWindow::hideWindow);
-    on(quitButton, &QPushButton::clicked, &MainWindow::quitProgram);
-    on(dailyTextPager, &UpDown::clicked, &MainWindow::showPagedDailyText);
-    on(backgroundColourButton, &QToolButton::clicked, &MainWindow::chooseBackgroundColour);
-    on(panelColourButton, &QToolButton::clicked, &MainWindow::choosePanelColour);
-    on(openAction, &QAction::triggered, &MainWindow::openFromTrayMenu);
-    on(recordAction, &QAction::triggered, &MainWindow::showBellRecord);
-    on(quitAction, &QAction::triggered, &MainWindow::quitFromTrayMenu);
-    on(holidaysAction, &QAction::triggered, &MainWindow::editHolidays);
-    on(publisherLink, &ClickableLabel::clicked, &MainWindow::openPublisherPage);
+    on(m_timetables, &TimetableRegion::unlockRequested, &MainWindow::unlockTimetables);
+    on(m_timetables, &TimetableRegion::saveRequested, &MainWindow::saveTimetables);
+    on(m_manualBells, &ManualBellsRegion::entryBellRequested, &MainWindow::ringEntryBell);
+    on(m_manualBells, &ManualBellsRegion::teacherBellRequested, &MainWindow::ringTeacherBell);
+    on(m_manualBells, &ManualBellsRegion::exitBellRequested, &MainWindow::ringExitBell);
+    on(m_manualBells, &ManualBellsRegion::stopRequested, &MainWindow::stopSound);
+    on(m_manualBells, &ManualBellsRegion::backgroundColourRequested,
+       &MainWindow::chooseBackgroundColour);
+    on(m_manualBells, &ManualBellsRegion::panelColourRequested, &MainWindow::choosePanelColour);
+    on(m_announcements, &AnnouncementsRegion::announceRequested, &MainWindow::playAnnouncement);
+    on(m_dailyText, &DailyTextRegion::paged, &MainWindow::showPagedDailyText);
+    on(m_hideButton, &QPushButton::clicked, &MainWindow::hideWindow);
+    on(m_quitButton, &QPushButton::clicked, &MainWindow::quitProgram);
+    on(m_openAction, &QAction::triggered, &MainWindow::openFromTrayMenu);
+    on(m_recordAction, &QAction::triggered, &MainWindow::showBellRecord);
+    on(m_quitAction, &QAction::triggered, &MainWindow::quitFromTrayMenu);
+    on(m_holidaysAction, &QAction::triggered, &MainWindow::editHolidays);
+    on(m_publisherLink, &ClickableLabel::clicked, &MainWindow::openPublisherPage);
 
-    connect(trayIcon, &QSystemTrayIcon::activated, this,
+    connect(m_trayIcon, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
                 if (activationShowsWindow(reason, trayKind))
                     guarded([this] { showFromTray(); });
             });
 
-    // The drawing rule swallows its own failures, so the hooks run outside the guard.
-    for (const DayInfo& day : dayTable()) {
-        view(day)->setDrawHook([this, &day](int row, int column, CellStyle& style) {
-            drawCell(day, row, column, style);
-        });
-    }
+    // The drawing rule swallows its own failures, so it runs outside the guard.
+    m_timetables->setDrawRule([this](const DayInfo& day, int row, int column, CellStyle& style) {
+        drawCell(day, row, column, style);
+    });
 }
 
 } // namespace tavren

@@ -58,87 +58,87 @@ RecordView::RecordView(QString folder, ErrorGuard& guard, QWidget* parent)
     resize(760, 480);
 
     auto* dayLabel = new QLabel(QStringLiteral("Gün:"), this);
-    dayPicker = new QDateEdit(this);
-    dayPicker->setObjectName(QStringLiteral("dayPicker"));
-    dayPicker->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    dayPicker->setCalendarPopup(true);
-    dayLabel->setBuddy(dayPicker);
-    refreshButton = new QPushButton(QStringLiteral("Yenile"), this);
-    refreshButton->setObjectName(QStringLiteral("refreshButton"));
+    m_dayPicker = new QDateEdit(this);
+    m_dayPicker->setObjectName(QStringLiteral("dayPicker"));
+    m_dayPicker->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    m_dayPicker->setCalendarPopup(true);
+    dayLabel->setBuddy(m_dayPicker);
+    m_refreshButton = new QPushButton(QStringLiteral("Yenile"), this);
+    m_refreshButton->setObjectName(QStringLiteral("refreshButton"));
     auto* top = new QHBoxLayout;
     top->addWidget(dayLabel);
-    top->addWidget(dayPicker);
-    top->addWidget(refreshButton);
+    top->addWidget(m_dayPicker);
+    top->addWidget(m_refreshButton);
     top->addStretch();
 
-    lines = new QTreeWidget(this);
-    lines->setObjectName(QStringLiteral("recordLines"));
-    lines->setHeaderLabels(
+    m_lines = new QTreeWidget(this);
+    m_lines->setObjectName(QStringLiteral("recordLines"));
+    m_lines->setHeaderLabels(
         {QStringLiteral("Saat"), QStringLiteral("Olay"), QStringLiteral("Ayrıntı")});
-    lines->setRootIsDecorated(false);
-    lines->setAlternatingRowColors(true);
-    lines->setUniformRowHeights(true);
-    lines->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lines->setSelectionMode(QAbstractItemView::SingleSelection);
-    lines->header()->setStretchLastSection(true);
-    lines->setColumnWidth(TimeColumn, 110);
-    lines->setColumnWidth(KindColumn, 100);
+    m_lines->setRootIsDecorated(false);
+    m_lines->setAlternatingRowColors(true);
+    m_lines->setUniformRowHeights(true);
+    m_lines->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_lines->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_lines->header()->setStretchLastSection(true);
+    m_lines->setColumnWidth(TimeColumn, 110);
+    m_lines->setColumnWidth(KindColumn, 100);
 
-    emptyNote = new QLabel(QStringLiteral("Bu gün için kayıt yok."), this);
-    emptyNote->setObjectName(QStringLiteral("emptyNote"));
-    emptyNote->setAlignment(Qt::AlignCenter);
-    fileLabel = new QLabel(this);
-    fileLabel->setObjectName(QStringLiteral("fileLabel"));
-    fileLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    closeButton = new QPushButton(QStringLiteral("Kapat"), this);
-    closeButton->setObjectName(QStringLiteral("closeButton"));
+    m_emptyNote = new QLabel(QStringLiteral("Bu gün için kayıt yok."), this);
+    m_emptyNote->setObjectName(QStringLiteral("emptyNote"));
+    m_emptyNote->setAlignment(Qt::AlignCenter);
+    m_fileLabel = new QLabel(this);
+    m_fileLabel->setObjectName(QStringLiteral("fileLabel"));
+    m_fileLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_closeButton = new QPushButton(QStringLiteral("Kapat"), this);
+    m_closeButton->setObjectName(QStringLiteral("closeButton"));
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(fileLabel, 1);
-    bottom->addWidget(closeButton);
+    bottom->addWidget(m_fileLabel, 1);
+    bottom->addWidget(m_closeButton);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addWidget(lines, 1);
-    layout->addWidget(emptyNote, 1);
+    layout->addWidget(m_lines, 1);
+    layout->addWidget(m_emptyNote, 1);
     layout->addLayout(bottom);
 
-    connect(dayPicker, &QDateEdit::dateChanged, this,
+    connect(m_dayPicker, &QDateEdit::dateChanged, this,
             [this] { m_guard.run([this] { showPickedDay(); }); });
-    connect(refreshButton, &QPushButton::clicked, this,
+    connect(m_refreshButton, &QPushButton::clicked, this,
             [this] { m_guard.run([this] { showPickedDay(); }); });
-    connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
+    connect(m_closeButton, &QPushButton::clicked, this, &QDialog::close);
 }
 
 void RecordView::showToday(const QDate& today) {
     {
-        const QSignalBlocker quiet(dayPicker);
-        dayPicker->setMaximumDate(today);
-        dayPicker->setDate(today);
+        const QSignalBlocker quiet(m_dayPicker);
+        m_dayPicker->setMaximumDate(today);
+        m_dayPicker->setDate(today);
     }
     showPickedDay();
 }
 
 void RecordView::showPickedDay() {
-    const QDate day = dayPicker->date();
-    fileLabel->setText(
+    const QDate day = m_dayPicker->date();
+    m_fileLabel->setText(
         QStringLiteral("Kayıt dosyası: %1")
             .arg(QDir::toNativeSeparators(QDir(m_folder).filePath(recordFileName(day)))));
-    lines->clear();
-    emptyNote->setVisible(false);
-    lines->setVisible(true);
+    m_lines->clear();
+    m_emptyNote->setVisible(false);
+    m_lines->setVisible(true);
     const QList<RecordEntry> entries = readRecordDay(m_folder, day);
     // The newest line, the one written last, at the top.
-    QPixmap blank(lines->iconSize().isValid() ? lines->iconSize() : QSize(16, 16));
+    QPixmap blank(m_lines->iconSize().isValid() ? m_lines->iconSize() : QSize(16, 16));
     blank.fill(Qt::transparent);
     const QIcon blankSign(blank);
     QList<QTreeWidgetItem*> items;
     items.reserve(entries.size());
     for (auto entry = entries.crbegin(); entry != entries.crend(); ++entry)
         items.append(itemFor(*entry, *style(), blankSign));
-    lines->addTopLevelItems(items);
-    lines->setVisible(!items.isEmpty());
-    emptyNote->setVisible(items.isEmpty());
-    lines->setFocus();
+    m_lines->addTopLevelItems(items);
+    m_lines->setVisible(!items.isEmpty());
+    m_emptyNote->setVisible(items.isEmpty());
+    m_lines->setFocus();
 }
 
 } // namespace tavren

@@ -26,14 +26,14 @@ public:
     // Reads the day the picker shows.
     void showPickedDay();
 
-    QDateEdit* dayPicker = nullptr;
-    QTreeWidget* lines = nullptr;
-    QLabel* emptyNote = nullptr;
-    QLabel* fileLabel = nullptr;
-    QPushButton* refreshButton = nullptr;
-    QPushButton* closeButton = nullptr;
-
 private:
+    QDateEdit* m_dayPicker = nullptr;
+    QTreeWidget* m_lines = nullptr;
+    QLabel* m_emptyNote = nullptr;
+    QLabel* m_fileLabel = nullptr;
+    QPushButton* m_refreshButton = nullptr;
+    QPushButton* m_closeButton = nullptr;
+
     const QString m_folder;
     ErrorGuard& m_guard;
 };

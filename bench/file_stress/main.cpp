@@ -149,8 +149,10 @@ Figures run(const StressFixture& fixture) {
                                0, kPagingMs - start.msecsTo(QDateTime::currentDateTime()))),
                            &form, [&] {
                                figures.stallAtStartMs = probe.takeWorstMs();
-                               form.dailyTextPager->setPosition(pagedDay - 1);
-                               form.dailyTextPager->rightArrow()->click();
+                               auto* pager =
+                                   form.findChild<UpDown*>(QStringLiteral("dailyTextPager"));
+                               pager->setPosition(pagedDay - 1);
+                               pager->rightArrow()->click();
                            });
         QTimer::singleShot(static_cast<int>(std::max<qint64>(
                                0, kRunMs - start.msecsTo(QDateTime::currentDateTime()))),

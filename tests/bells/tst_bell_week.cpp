@@ -1,5 +1,6 @@
 #include "support/BellLogRecorder.h"
 #include "support/Fixtures.h"
+#include "support/WindowControls.h"
 #include "support/WindowHarness.h"
 #include "timetable/DayTable.h"
 
@@ -13,6 +14,7 @@
 #include <set>
 
 using namespace tavren;
+using namespace tavren::test;
 
 namespace {
 
@@ -114,9 +116,10 @@ void BellWeekTest::aWeekOfBells() {
 
         // The day box follows at every tick, the tab at the first tick of a new day.
         const DayInfo& today = dayForDate(tick.date());
-        if (form.dayBox->text() != today.dayName)
+        if (child<QLineEdit>(form, "dayBox")->text() != today.dayName)
             ++dayFollowFailures;
-        if (tick.date() != previousDate && form.dayTabs->currentIndex() != today.tabIndex)
+        if (tick.date() != previousDate &&
+            child<QTabWidget>(form, "dayTabs")->currentIndex() != today.tabIndex)
             ++dayFollowFailures;
         previousDate = tick.date();
 

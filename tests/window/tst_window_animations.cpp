@@ -1,5 +1,6 @@
 #include "support/FakeClock.h"
 #include "support/Fixtures.h"
+#include "support/WindowControls.h"
 #include "support/WindowHarness.h"
 #include "window/AnalogClock.h"
 #include "window/Banner.h"
@@ -115,7 +116,7 @@ void WindowAnimationsTest::clockFollowsTheProgramsClock() {
     dir.copySampleSchool();
     WindowHarness harness(QDateTime(QDate(2026, 12, 7), QTime(10, 10, 0)));
     MainWindow& form = harness.start();
-    auto* clock = qobject_cast<AnalogClock*>(form.analogClock);
+    auto* clock = qobject_cast<AnalogClock*>(child<QWidget>(form, "analogClock"));
     QVERIFY(clock);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -249,8 +250,8 @@ void WindowAnimationsTest::animationsRunOnlyWhileOnScreen() {
     form.hasNotificationArea = [] {
         return true;
     };
-    auto* clock = qobject_cast<AnalogClock*>(form.analogClock);
-    auto* banner = qobject_cast<Banner*>(form.banner);
+    auto* clock = qobject_cast<AnalogClock*>(child<QWidget>(form, "analogClock"));
+    auto* banner = qobject_cast<Banner*>(child<QWidget>(form, "banner"));
     QVERIFY(clock && banner);
     QVERIFY(!clock->isRunning() && !banner->isRunning());
 

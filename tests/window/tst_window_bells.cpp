@@ -1,5 +1,6 @@
 #include "support/BellLogRecorder.h"
 #include "support/Fixtures.h"
+#include "support/WindowControls.h"
 #include "support/WindowHarness.h"
 #include "timetable/DayTable.h"
 #include "timetable/TimetableView.h"
@@ -10,6 +11,7 @@
 #include <QTest>
 
 using namespace tavren;
+using namespace tavren::test;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -78,7 +80,7 @@ private:
         m_harness = std::make_unique<test::WindowHarness>(when);
         return m_harness->start();
     }
-    TimetableView& viewOf(int tab) { return *m_harness->form().view(dayTable()[tab]); }
+    TimetableView& viewOf(int tab) { return *dayView(m_harness->form(), dayTable()[tab]); }
 };
 
 void WindowBellsTest::init() {
@@ -98,8 +100,8 @@ void WindowBellsTest::ringsTodaysBellWithItsFilesSound() {
     m_harness->tickAt(at(kMonday, "08:19:59"));
     QVERIFY(m_harness->sound.played.isEmpty());
     QCOMPARE(form.tickTime(), QStringLiteral("08:19:59"));
-    QCOMPARE(form.timeBox->text(), QStringLiteral("08:19:59"));
-    QCOMPARE(form.dateBox->text(), QStringLiteral("07.12.2026"));
+    QCOMPARE(child<QLineEdit>(form, "timeBox")->text(), QStringLiteral("08:19:59"));
+    QCOMPARE(child<QLineEdit>(form, "dateBox")->text(), QStringLiteral("07.12.2026"));
 
     m_harness->tickAt(at(kMonday, "08:20:00"));
     QCOMPARE(m_harness->sound.played, QStringList{u"mars.mp3"_s});
@@ -155,17 +157,17 @@ void WindowBellsTest::midnightTickChangesOnlyTheTimeBox() {
     MainWindow& form = startOn(at(sunday, "23:59:58"));
     viewOf(0).setCellText(0, 0, QStringLiteral("00:00:00"));
     m_harness->tickAt(at(sunday, "23:59:59"));
-    form.timeBox->setText(QStringLiteral("x"));
+    child<QLineEdit>(form, "timeBox")->setText(QStringLiteral("x"));
 
     m_harness->tickAt(at(kMonday.addDays(7), "00:00:00"));
     QCOMPARE(form.tickTime(), QStringLiteral("00:00:00"));
-    QCOMPARE(form.timeBox->text(), QStringLiteral("x"));
-    QCOMPARE(form.dateBox->text(), QStringLiteral("13.12.2026"));
+    QCOMPARE(child<QLineEdit>(form, "timeBox")->text(), QStringLiteral("x"));
+    QCOMPARE(child<QLineEdit>(form, "dateBox")->text(), QStringLiteral("13.12.2026"));
     QVERIFY(m_harness->sound.played.isEmpty());
 
     m_harness->tickAt(at(kMonday.addDays(7), "00:00:01"));
-    QCOMPARE(form.timeBox->text(), QStringLiteral("00:00:01"));
-    QCOMPARE(form.dateBox->text(), QStringLiteral("14.12.2026"));
+    QCOMPARE(child<QLineEdit>(form, "timeBox")->text(), QStringLiteral("00:00:01"));
+    QCOMPARE(child<QLineEdit>(form, "dateBox")->text(), QStringLiteral("14.12.2026"));
     QVERIFY(m_harness->sound.played.isEmpty());
 }
 
@@ -203,14 +205,14 @@ void WindowBellsTest::skippedSecondBeforeMidnightRingsOnItsOwnDay() {
     QCOMPARE(m_harness->sound.played, QStringList{u"mars.mp3"_s});
     QCOMPARE(m_log->lines,
              QStringList{u"23:59:59 scheduled bell Pazartesi period 1 entry \"mars.mp3\""_s});
-    QCOMPARE(form.timeBox->text(), timeBox);
+    QCOMPARE(child<QLineEdit>(form, "timeBox")->text(), timeBox);
 }
 
 void WindowBellsTest::newDayRingsBeforeTheDayBoxFollows() {
     MainWindow& form = startOn(at(kMonday, "08:19:59"));
     QString dayBoxWhenRung;
     m_harness->sound.onPlay = [&](const QString&) {
-        dayBoxWhenRung = form.dayBox->text();
+        dayBoxWhenRung = child<QLineEdit>(form, "dayBox")->text();
     };
     m_harness->tickAt(at(kTuesday, "08:20:00"));
     QCOMPARE(dayBoxWhenRung, QStringLiteral("Pazartesi"));
@@ -374,37 +376,37 @@ void WindowBellsTest::viewWithoutRowsRingsNothing() {
 
 void WindowBellsTest::dayBoxAndTabFollowTheDate() {
     MainWindow& form = startOn(at(kMonday, "23:59:58"));
-    form.dayTabs->setCurrentIndex(3);
+    child<QTabWidget>(form, "dayTabs")->setCurrentIndex(3);
     m_harness->tickAt(at(kMonday, "23:59:59"));
-    QCOMPARE(form.dayTabs->currentIndex(), 3);
+    QCOMPARE(child<QTabWidget>(form, "dayTabs")->currentIndex(), 3);
     QCOMPARE(form.dayTracker().lastDayName(), QStringLiteral("Pazartesi"));
 
     m_harness->tickAt(at(kTuesday, "00:00:00"));
-    QCOMPARE(form.dayBox->text(), QStringLiteral("Salı"));
+    QCOMPARE(child<QLineEdit>(form, "dayBox")->text(), QStringLiteral("Salı"));
     QCOMPARE(form.dayTracker().lastDayName(), QStringLiteral("Pazartesi"));
-    QCOMPARE(form.dayTabs->currentIndex(), 1);
+    QCOMPARE(child<QTabWidget>(form, "dayTabs")->currentIndex(), 1);
 
-    form.dayTabs->setCurrentIndex(5);
+    child<QTabWidget>(form, "dayTabs")->setCurrentIndex(5);
     m_harness->tickAt(at(kTuesday, "00:00:01"));
     QCOMPARE(form.dayTracker().lastDayName(), QStringLiteral("Salı"));
-    QCOMPARE(form.dayTabs->currentIndex(), 5);
+    QCOMPARE(child<QTabWidget>(form, "dayTabs")->currentIndex(), 5);
 }
 
 void WindowBellsTest::typedDayBoxIsRewritten() {
     MainWindow& form = startOn(at(kMonday, "10:00:00"));
-    form.dayTabs->setCurrentIndex(4);
-    form.dayBox->setText(QStringLiteral("Cuma"));
+    child<QTabWidget>(form, "dayTabs")->setCurrentIndex(4);
+    child<QLineEdit>(form, "dayBox")->setText(QStringLiteral("Cuma"));
     m_harness->tickAt(at(kMonday, "10:00:01"));
     QCOMPARE(form.dayTracker().lastDayName(), QStringLiteral("Cuma"));
-    QCOMPARE(form.dayBox->text(), QStringLiteral("Pazartesi"));
-    QCOMPARE(form.dayTabs->currentIndex(), 0);
+    QCOMPARE(child<QLineEdit>(form, "dayBox")->text(), QStringLiteral("Pazartesi"));
+    QCOMPARE(child<QTabWidget>(form, "dayTabs")->currentIndex(), 0);
 }
 
 void WindowBellsTest::countdownLabelIsShownAgain() {
     MainWindow& form = startOn(at(kMonday, "10:00:00"));
-    form.countdownLabel->hide();
+    child<QLabel>(form, "countdownLabel")->hide();
     m_harness->tickAt(at(kMonday, "10:00:01"));
-    QVERIFY(form.countdownLabel->isVisibleTo(&form));
+    QVERIFY(child<QLabel>(form, "countdownLabel")->isVisibleTo(&form));
 }
 
 void WindowBellsTest::todaysViewIsRefreshedUnlessBeingEdited() {
@@ -416,18 +418,18 @@ void WindowBellsTest::todaysViewIsRefreshedUnlessBeingEdited() {
     // Only the per-second refresh repaints today's grid, and only painting writes the label.
     m_harness->tickAt(at(kMonday, "08:20:01"));
     QCoreApplication::processEvents();
-    QCOMPARE(form.countdownLabel->text(), QStringLiteral("00:39:58"));
+    QCOMPARE(child<QLabel>(form, "countdownLabel")->text(), QStringLiteral("00:39:58"));
 
     viewOf(0).setEditingEnabled(true);
     QCoreApplication::processEvents();
     m_harness->tickAt(at(kMonday, "08:20:11"));
     QCoreApplication::processEvents();
-    QCOMPARE(form.countdownLabel->text(), QStringLiteral("00:39:58"));
+    QCOMPARE(child<QLabel>(form, "countdownLabel")->text(), QStringLiteral("00:39:58"));
 
     viewOf(0).setEditingEnabled(false);
     m_harness->tickAt(at(kMonday, "08:20:12"));
     QCoreApplication::processEvents();
-    QCOMPARE(form.countdownLabel->text(), QStringLiteral("00:39:47"));
+    QCOMPARE(child<QLabel>(form, "countdownLabel")->text(), QStringLiteral("00:39:47"));
 }
 
 void WindowBellsTest::drawsTodaysViewOnly() {
@@ -437,7 +439,7 @@ void WindowBellsTest::drawsTodaysViewOnly() {
     CellStyle running;
     form.drawCell(dayTable()[0], 0, 0, running);
     QCOMPARE(running.background, QColor(Qt::red));
-    QCOMPARE(form.countdownLabel->text(), QStringLiteral("00:29:59"));
+    QCOMPARE(child<QLabel>(form, "countdownLabel")->text(), QStringLiteral("00:29:59"));
 
     CellStyle unused;
     form.drawCell(dayTable()[0], 8, 1, unused);
@@ -445,11 +447,11 @@ void WindowBellsTest::drawsTodaysViewOnly() {
     QCOMPARE(unused.text, QColor(Qt::black));
 
     // Tuesday holds the same times, but is not today.
-    form.countdownLabel->setText(QStringLiteral("00:00:00"));
+    child<QLabel>(form, "countdownLabel")->setText(QStringLiteral("00:00:00"));
     CellStyle otherDay;
     form.drawCell(dayTable()[1], 0, 0, otherDay);
     QVERIFY(!otherDay.background.isValid());
-    QCOMPARE(form.countdownLabel->text(), QStringLiteral("00:00:00"));
+    QCOMPARE(child<QLabel>(form, "countdownLabel")->text(), QStringLiteral("00:00:00"));
 
     // What reaches the screen: the grid paints through the rule.
     form.show();
@@ -457,27 +459,27 @@ void WindowBellsTest::drawsTodaysViewOnly() {
     const QImage image = viewOf(0).viewport()->grab().toImage();
     const QRect cell = viewOf(0).visualRect(viewOf(0).model()->index(0, 0));
     QCOMPARE(image.pixelColor(cell.left() + 5, cell.center().y()), QColor(Qt::red));
-    QCOMPARE(form.countdownLabel->text(), QStringLiteral("00:29:59"));
+    QCOMPARE(child<QLabel>(form, "countdownLabel")->text(), QStringLiteral("00:29:59"));
 }
 
 void WindowBellsTest::unlockingSwitchesToSingleCellSelection() {
     MainWindow& form = startOn(at(kMonday, "08:30:00"));
     m_harness->tickAt(at(kMonday, "08:30:00"));
-    form.countdownLabel->setText(QStringLiteral("00:00:00"));
+    child<QLabel>(form, "countdownLabel")->setText(QStringLiteral("00:00:00"));
 
     // Unlocking switches every grid at once, also those not on screen, and stops the colours
     // and the countdown; locking switches them all back.
     form.unlockTimetables();
-    for (const TimetableView* grid : form.dayViews)
-        QVERIFY(grid->singleCellSelection());
+    for (const DayInfo& day : dayTable())
+        QVERIFY(dayView(form, day)->singleCellSelection());
     CellStyle editing;
     form.drawCell(dayTable()[0], 0, 0, editing);
     QVERIFY(!editing.background.isValid());
-    QCOMPARE(form.countdownLabel->text(), QStringLiteral("00:00:00"));
+    QCOMPARE(child<QLabel>(form, "countdownLabel")->text(), QStringLiteral("00:00:00"));
 
     form.saveTimetables();
-    for (const TimetableView* grid : form.dayViews)
-        QVERIFY(!grid->singleCellSelection());
+    for (const DayInfo& day : dayTable())
+        QVERIFY(!dayView(form, day)->singleCellSelection());
     CellStyle locked;
     form.drawCell(dayTable()[0], 0, 0, locked);
     QCOMPARE(locked.background, QColor(Qt::red));
@@ -507,7 +509,7 @@ void WindowBellsTest::currentRowShowsOverThePeriodColour() {
         QCOMPARE(image.pixelColor(below.left() + 5, below.center().y()),
                  grid.palette().color(QPalette::Base));
     }
-    QCOMPARE(form.countdownLabel->text(), QStringLiteral("00:29:59"));
+    QCOMPARE(child<QLabel>(form, "countdownLabel")->text(), QStringLiteral("00:29:59"));
 }
 
 QTEST_MAIN(WindowBellsTest)

@@ -4,6 +4,7 @@
 #include "core/WritePlace.h"
 #include "support/CellEditorDriver.h"
 #include "support/Fixtures.h"
+#include "support/WindowControls.h"
 #include "support/WindowHarness.h"
 #include "timetable/DayTable.h"
 #include "timetable/TimetableView.h"
@@ -103,15 +104,15 @@ void WindowEditingTest::unlockOnlyChangesTheState() {
     WindowHarness harness(mondayAt(8, 0));
     MainWindow& form = harness.start();
     const auto before = readTimetables(dir);
-    const int tab = form.dayTabs->currentIndex();
+    const int tab = child<QTabWidget>(form, "dayTabs")->currentIndex();
 
-    QTest::mouseClick(form.unlockButton, Qt::LeftButton);
-    QTest::mouseClick(form.unlockButton, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(form, "unlockButton"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(form, "unlockButton"), Qt::LeftButton);
 
     QVERIFY(form.unlocked());
     for (const DayInfo& day : dayTable())
-        QVERIFY2(form.view(day)->editingEnabled(), qPrintable(day.dayName));
-    QCOMPARE(form.dayTabs->currentIndex(), tab);
+        QVERIFY2(dayView(form, day)->editingEnabled(), qPrintable(day.dayName));
+    QCOMPARE(child<QTabWidget>(form, "dayTabs")->currentIndex(), tab);
     QCOMPARE(readTimetables(dir), before);
     QCOMPARE(harness.errors.shown, QStringList());
 }
@@ -125,14 +126,14 @@ void WindowEditingTest::editedBellRingsBeforeSaving() {
     const QByteArray before = dir.read(monday().timetablePath);
 
     // Period 1's entry bell is 08:20:00 with "mars.mp3" in the Monday file; move it to 08:01:00.
-    QTest::mouseClick(form.unlockButton, Qt::LeftButton);
-    QWidget* editor = openEditorByDoubleClick(*form.dayViews[0], 0, 0);
+    QTest::mouseClick(child<QPushButton>(form, "unlockButton"), Qt::LeftButton);
+    QWidget* editor = openEditorByDoubleClick(*dayView(form, 0), 0, 0);
     QVERIFY(editor);
     typeDigits(*editor, QStringLiteral("080100"));
-    TimetableView& today = *form.dayViews[0];
+    TimetableView& today = *dayView(form, 0);
     QTest::mouseClick(today.viewport(), Qt::LeftButton, {},
                       today.visualRect(today.model()->index(5, 1)).center());
-    QCOMPARE(form.dayViews[0]->cellText(0, 0), QStringLiteral("08:01:00"));
+    QCOMPARE(dayView(form, 0)->cellText(0, 0), QStringLiteral("08:01:00"));
 
     harness.tickAt(mondayAt(8, 0, 59));
     QCOMPARE(harness.sound.played, QStringList());
@@ -148,10 +149,10 @@ void WindowEditingTest::singleClickAfterUnlockingEditsTheClickedCell() {
     WindowHarness harness(mondayAt(10, 10));
     MainWindow& form = harness.start();
     QVERIFY(harness.showActive());
-    TimetableView& today = *form.dayViews[0];
+    TimetableView& today = *dayView(form, 0);
 
     // Period 5's exit bell (12:20:00) is picked with one click after unlocking, then typed over.
-    QTest::mouseClick(form.unlockButton, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(form, "unlockButton"), Qt::LeftButton);
     QVERIFY(QTest::qWaitFor([&] { return today.singleCellSelection(); }, 2000));
     QTest::mouseClick(today.viewport(), Qt::LeftButton, {},
                       today.visualRect(today.model()->index(4, 2)).center());
@@ -174,11 +175,11 @@ void WindowEditingTest::naturallyTypedTimeRingsAtThatTime() {
     WindowHarness harness(mondayAt(8, 0));
     MainWindow& form = harness.start();
     QVERIFY(harness.showActive());
-    TimetableView& today = *form.dayViews[0];
+    TimetableView& today = *dayView(form, 0);
 
     // Period 1's entry bell (08:20:00, "mars.mp3") is typed over as people write a time: the
     // editor is opened by the first key on the focused cell and the entry ends with Enter.
-    QTest::mouseClick(form.unlockButton, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(form, "unlockButton"), Qt::LeftButton);
     QVERIFY(QTest::qWaitFor([&] { return today.singleCellSelection(); }, 2000));
     QWidget* editor = openAndType(today, 0, 0, Open::Typing, QStringLiteral("8:01:30"));
     QVERIFY(editor);
@@ -202,15 +203,15 @@ void WindowEditingTest::savedEditReachesTheDayFile() {
 
     // Period 3 on Monday: 10:00:00 10:02:00 10:40:00; the exit bell becomes 10:45:00. The entry
     // is left by clicking "Ayarları Kaydet" itself.
-    QTest::mouseClick(form.unlockButton, Qt::LeftButton);
-    QWidget* editor = openEditorByDoubleClick(*form.dayViews[0], 2, 2);
+    QTest::mouseClick(child<QPushButton>(form, "unlockButton"), Qt::LeftButton);
+    QWidget* editor = openEditorByDoubleClick(*dayView(form, 0), 2, 2);
     QVERIFY(editor);
     typeDigits(*editor, QStringLiteral("104500"));
-    QTest::mouseClick(form.saveButton, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(form, "saveButton"), Qt::LeftButton);
 
     QCOMPARE(harness.errors.shown, QStringList());
     QVERIFY(!form.unlocked());
-    QCOMPARE(form.dayViews[0]->cellText(2, 2), QStringLiteral("10:45:00"));
+    QCOMPARE(dayView(form, 0)->cellText(2, 2), QStringLiteral("10:45:00"));
     QCOMPARE(linesOf(dir.read(monday().timetablePath)).at(4),
              QStringLiteral("10:00:00,10:02:00,10:45:00,zil1.mp3 zil2.mp3 zil3.mp3"));
     for (const DayInfo& day : dayTable()) {
@@ -218,7 +219,7 @@ void WindowEditingTest::savedEditReachesTheDayFile() {
         const Edits edits =
             day.tabIndex == 0 ? Edits{{{2, 2}, QStringLiteral("10:45:00")}} : Edits{};
         QCOMPARE(dir.read(day.timetablePath), rewritten(day, before.at(i), edits));
-        QVERIFY2(!form.view(day)->editingEnabled(), qPrintable(day.dayName));
+        QVERIFY2(!dayView(form, day)->editingEnabled(), qPrintable(day.dayName));
     }
 }
 
@@ -229,7 +230,7 @@ void WindowEditingTest::saveWhileLockedRewritesAllSeven() {
     MainWindow& form = harness.start();
     const auto before = readTimetables(dir);
 
-    QTest::mouseClick(form.saveButton, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(form, "saveButton"), Qt::LeftButton);
 
     QCOMPARE(harness.errors.shown, QStringList());
     for (const DayInfo& day : dayTable()) {
@@ -244,17 +245,17 @@ void WindowEditingTest::highlightingResumesAfterSave() {
     WindowHarness harness(mondayAt(10, 10));
     MainWindow& form = harness.start();
     QVERIFY(harness.showActive());
-    TimetableView& today = *form.dayViews[0];
+    TimetableView& today = *dayView(form, 0);
     harness.tickAt(mondayAt(10, 10));
 
-    QTest::mouseClick(form.unlockButton, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(form, "unlockButton"), Qt::LeftButton);
     today.viewport()->repaint();
     QVERIFY(today.singleCellSelection());
     CellStyle unlocked;
     form.drawCell(dayTable()[0], 2, 0, unlocked);
     QVERIFY(!unlocked.background.isValid());
 
-    QTest::mouseClick(form.saveButton, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(form, "saveButton"), Qt::LeftButton);
     harness.tickAt(mondayAt(10, 10, 1));
     today.viewport()->repaint();
     QVERIFY(!today.singleCellSelection());
@@ -262,7 +263,7 @@ void WindowEditingTest::highlightingResumesAfterSave() {
     CellStyle locked;
     form.drawCell(dayTable()[0], 2, 0, locked);
     QCOMPARE(locked.background, QColor(0xFF, 0, 0));
-    QCOMPARE(form.countdownLabel->text(), QStringLiteral("00:29:58"));
+    QCOMPARE(child<QLabel>(form, "countdownLabel")->text(), QStringLiteral("00:29:58"));
 }
 
 void WindowEditingTest::editorStillOpenWhenLockedIsDiscarded() {
@@ -272,15 +273,15 @@ void WindowEditingTest::editorStillOpenWhenLockedIsDiscarded() {
     MainWindow& form = harness.start();
     QVERIFY(harness.showActive());
 
-    QTest::mouseClick(form.unlockButton, Qt::LeftButton);
-    QWidget* editor = openEditorByDoubleClick(*form.dayViews[0], 2, 2);
+    QTest::mouseClick(child<QPushButton>(form, "unlockButton"), Qt::LeftButton);
+    QWidget* editor = openEditorByDoubleClick(*dayView(form, 0), 2, 2);
     QVERIFY(editor);
     typeDigits(*editor, QStringLiteral("104500"));
     // The save runs while the editor still has the focus: nothing was left, nothing commits.
     harness.form().guard().run([&form] { form.saveTimetables(); });
 
-    QCOMPARE(form.dayViews[0]->cellText(2, 2), QStringLiteral("10:40:00"));
-    QVERIFY(!form.dayViews[0]->indexWidget(form.dayViews[0]->model()->index(2, 2)));
+    QCOMPARE(dayView(form, 0)->cellText(2, 2), QStringLiteral("10:40:00"));
+    QVERIFY(!dayView(form, 0)->indexWidget(dayView(form, 0)->model()->index(2, 2)));
     QCOMPARE(linesOf(dir.read(monday().timetablePath)).at(4).left(26),
              QStringLiteral("10:00:00,10:02:00,10:40:00"));
 }
@@ -291,7 +292,7 @@ void WindowEditingTest::failedSaveStopsAtThatDayAndKeepsTheEdits() {
     WindowHarness harness(mondayAt(8, 0));
     MainWindow& form = harness.start();
     const auto before = readTimetables(dir);
-    QTest::mouseClick(form.unlockButton, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(form, "unlockButton"), Qt::LeftButton);
     const std::array<Edits, 7> edits = {{
         {{{0, 0}, QStringLiteral("07:00:00")}},
         {},
@@ -303,12 +304,12 @@ void WindowEditingTest::failedSaveStopsAtThatDayAndKeepsTheEdits() {
     }};
     for (const DayInfo& day : dayTable()) {
         for (const auto& [cell, text] : edits.at(static_cast<std::size_t>(day.tabIndex)))
-            form.view(day)->setCellText(cell.first, cell.second, text);
+            dayView(form, day)->setCellText(cell.first, cell.second, text);
     }
     const QString wednesday = dayTable()[2].timetablePath;
     dir.setReadOnly(wednesday, true);
 
-    QTest::mouseClick(form.saveButton, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(form, "saveButton"), Qt::LeftButton);
 
     QCOMPARE(harness.errors.shown.size(), 1);
     QVERIFY2(harness.errors.shown.first().startsWith(QStringLiteral("Cannot create file \"") +
@@ -320,14 +321,14 @@ void WindowEditingTest::failedSaveStopsAtThatDayAndKeepsTheEdits() {
         const QByteArray expected =
             day.tabIndex < 2 ? rewritten(day, before.at(i), edits.at(i)) : before.at(i);
         QCOMPARE(dir.read(day.timetablePath), expected);
-        QVERIFY2(!form.view(day)->editingEnabled(), qPrintable(day.dayName));
+        QVERIFY2(!dayView(form, day)->editingEnabled(), qPrintable(day.dayName));
         for (const auto& [cell, text] : edits.at(i))
-            QCOMPARE(form.view(day)->cellText(cell.first, cell.second), text);
+            QCOMPARE(dayView(form, day)->cellText(cell.first, cell.second), text);
     }
 
     dir.setReadOnly(wednesday, false);
     harness.errors.shown.clear();
-    QTest::mouseClick(form.saveButton, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(form, "saveButton"), Qt::LeftButton);
 
     QCOMPARE(harness.errors.shown, QStringList());
     for (const DayInfo& day : dayTable()) {
@@ -352,7 +353,7 @@ void WindowEditingTest::failedSaveJoinsTheOpenBoxAtOnce() {
     harness.errors.onShow = [&](const QString&) {
         if (++opened > 1)
             return;
-        QTest::mouseClick(form.saveButton, Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(form, "saveButton"), Qt::LeftButton);
         seenWhenTheClickReturned = harness.errors.updated;
     };
 
@@ -388,7 +389,7 @@ void WindowEditingTest::saveRefusesADayFileLinkedOutOfTheFolder() {
     const QString failure = withFullStop(cannotCreateMessage(monday, outsideSchoolFolderReason()));
     QTest::ignoreMessage(QtWarningMsg, qPrintable(failure));
 
-    QTest::mouseClick(form.saveButton, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(form, "saveButton"), Qt::LeftButton);
 
     QCOMPARE(harness.errors.shown, QStringList{failure});
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -432,13 +433,13 @@ void WindowEditingTest::dayNeverLoadedIsNotSaved() {
                 dayTable().at(static_cast<std::size_t>(day)).timetablePath, ENOENT))));
     MainWindow& form = harness.start();
     harness.errors.shown.clear();
-    QTest::mouseClick(form.unlockButton, Qt::LeftButton);
-    form.dayViews[1]->setCellText(0, 0, QStringLiteral("07:00:00"));
+    QTest::mouseClick(child<QPushButton>(form, "unlockButton"), Qt::LeftButton);
+    dayView(form, 1)->setCellText(0, 0, QStringLiteral("07:00:00"));
     if (failingDay >= 0)
         dir.setReadOnly(dayTable().at(static_cast<std::size_t>(failingDay)).timetablePath, true);
 
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QLatin1Char('^') + failure));
-    QTest::mouseClick(form.saveButton, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(form, "saveButton"), Qt::LeftButton);
 
     QCOMPARE(harness.errors.shown.size(), 1);
     QVERIFY2(harness.errors.shown.first().startsWith(failure),

@@ -1,5 +1,6 @@
 #include "core/AppTitle.h"
 #include "support/Fixtures.h"
+#include "support/WindowControls.h"
 #include "support/WindowHarness.h"
 #include "timetable/DayTable.h"
 #include "window/HolidaysDialog.h"
@@ -21,6 +22,7 @@
 #include <QTimeEdit>
 
 using namespace tavren;
+using namespace tavren::test;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -34,8 +36,8 @@ QDateTime at(const QDate& date, const char* time) {
 
 QStringList listed(const HolidaysDialog& dialog) {
     QStringList texts;
-    for (int row = 0; row < dialog.holidayList->count(); ++row)
-        texts.append(dialog.holidayList->item(row)->text());
+    for (int row = 0; row < child<QListWidget>(dialog, "holidayList")->count(); ++row)
+        texts.append(child<QListWidget>(dialog, "holidayList")->item(row)->text());
     return texts;
 }
 
@@ -78,8 +80,8 @@ private:
         return style.background;
     }
     HolidaysDialog& openDialog() {
-        m_harness->form().holidaysAction->trigger();
-        return *m_harness->form().holidaysDialog();
+        child<QAction>(m_harness->form(), "holidaysAction")->trigger();
+        return *child<HolidaysDialog>(m_harness->form(), "holidaysDialog");
     }
 
     std::unique_ptr<test::WorkDir> m_work;
@@ -125,15 +127,15 @@ void WindowHolidaysTest::countdownPanelAndTooltipShowTheHoliday() {
     m_harness->tickAt(moment);
 
     const bool holiday = !shown.isEmpty();
-    QCOMPARE(form.holidayTitle->isHidden(), !holiday);
-    QCOMPARE(form.holidayName->isHidden(), !holiday);
-    QCOMPARE(form.countdownIntro->isHidden(), holiday);
-    QCOMPARE(form.countdownLabel->isHidden(), holiday);
-    QCOMPARE(form.countdownOutro->isHidden(), holiday);
-    QCOMPARE(form.holidayTitle->text(), u"Bugün tatil"_s);
+    QCOMPARE(child<QLabel>(form, "holidayTitle")->isHidden(), !holiday);
+    QCOMPARE(child<QLabel>(form, "holidayName")->isHidden(), !holiday);
+    QCOMPARE(child<QLabel>(form, "countdownIntro")->isHidden(), holiday);
+    QCOMPARE(child<QLabel>(form, "countdownLabel")->isHidden(), holiday);
+    QCOMPARE(child<QLabel>(form, "countdownOutro")->isHidden(), holiday);
+    QCOMPARE(child<QLabel>(form, "holidayTitle")->text(), u"Bugün tatil"_s);
     if (holiday)
-        QCOMPARE(form.holidayName->text(), shown);
-    QCOMPARE(form.trayIcon->toolTip(),
+        QCOMPARE(child<QLabel>(form, "holidayName")->text(), shown);
+    QCOMPARE(child<QSystemTrayIcon>(form, "trayIcon")->toolTip(),
              holiday ? applicationTitle() + u"\nBugün tatil: "_s + shown : applicationTitle());
     // Today's first period runs from 08:20 to 09:00: red on a school day, plain on a holiday.
     QCOMPARE(firstPeriodColour(), holiday ? QColor() : QColor(Qt::red));
@@ -155,28 +157,29 @@ void WindowHolidaysTest::holidayNameFitsThePanel() {
     QFETCH(bool, smaller);
     m_work->write(u"tatiller.txt"_s, u"07.12 %1\r\n"_s.arg(name).toUtf8());
     MainWindow& form = startOn(at(kMonday, "10:00:00"));
-    const QLabel& label = *form.holidayName;
+    const QLabel& label = *child<QLabel>(form, "holidayName");
     QCOMPARE(label.text(), name);
-    QCOMPARE(label.font().pixelSize() < form.countdownLabel->font().pixelSize(), smaller);
+    QCOMPARE(label.font().pixelSize() < child<QLabel>(form, "countdownLabel")->font().pixelSize(),
+             smaller);
     const QRect needed =
         QFontMetrics(label.font())
             .boundingRect(label.contentsRect(), Qt::AlignCenter | Qt::TextWordWrap, name);
     QVERIFY2(label.contentsRect().contains(needed), qPrintable(name));
-    QVERIFY(form.countdownPanel->rect().contains(label.geometry()));
+    QVERIFY(child<Panel>(form, "countdownPanel")->rect().contains(label.geometry()));
 }
 
 void WindowHolidaysTest::countdownComesBackAfterTheHoliday() {
     m_work->write(u"tatiller.txt"_s, "07.12.2026 Kurul\r\n");
     MainWindow& form = startOn(at(kMonday, "23:59:58"));
     m_harness->tickAt(at(kMonday, "23:59:59"));
-    QVERIFY(!form.holidayName->isHidden());
+    QVERIFY(!child<QLabel>(form, "holidayName")->isHidden());
     m_harness->tickAt(at(kMonday.addDays(1), "00:00:00"));
-    QVERIFY(form.holidayName->isHidden());
-    QVERIFY(form.holidayTitle->isHidden());
-    QVERIFY(!form.countdownIntro->isHidden());
-    QVERIFY(!form.countdownLabel->isHidden());
-    QVERIFY(!form.countdownOutro->isHidden());
-    QCOMPARE(form.trayIcon->toolTip(), applicationTitle());
+    QVERIFY(child<QLabel>(form, "holidayName")->isHidden());
+    QVERIFY(child<QLabel>(form, "holidayTitle")->isHidden());
+    QVERIFY(!child<QLabel>(form, "countdownIntro")->isHidden());
+    QVERIFY(!child<QLabel>(form, "countdownLabel")->isHidden());
+    QVERIFY(!child<QLabel>(form, "countdownOutro")->isHidden());
+    QCOMPARE(child<QSystemTrayIcon>(form, "trayIcon")->toolTip(), applicationTitle());
 }
 
 void WindowHolidaysTest::unreadableLineIsReportedOnceAndTheOthersApply() {
@@ -187,7 +190,7 @@ void WindowHolidaysTest::unreadableLineIsReportedOnceAndTheOthersApply() {
     QCOMPARE(m_harness->errors.shown,
              QStringList{u"\"%1\" dosyasının 2. satırı okunamadı: \"31.02 Yok\""_s.arg(
                  m_work->file(u"tatiller.txt"_s))});
-    QCOMPARE(form.holidayName->text(), u"Kurul"_s);
+    QCOMPARE(child<QLabel>(form, "holidayName")->text(), u"Kurul"_s);
     QVERIFY(m_harness->sound.played.isEmpty());
 }
 
@@ -195,7 +198,7 @@ void WindowHolidaysTest::folderWithoutAListShowsNoHoliday() {
     m_work->remove(u"tatiller.txt"_s);
     MainWindow& form = startOn(at(kMonday, "08:19:59"));
     m_harness->tickAt(at(kMonday, "08:20:00"));
-    QVERIFY(!form.holidayShown());
+    QVERIFY(child<QLabel>(form, "holidayTitle")->isHidden());
     QVERIFY(m_harness->errors.shown.isEmpty());
     QCOMPARE(m_harness->sound.played, QStringList{u"mars.mp3"_s});
 }
@@ -205,47 +208,47 @@ void WindowHolidaysTest::listThatCannotBeReadOpensNoDialog() {
     m_work->remove(u"tatiller.txt"_s);
     QVERIFY(QDir(m_work->path()).mkdir(u"tatiller.txt"_s));
     MainWindow& form = startOn(at(kMonday, "08:00:00"));
-    form.holidaysAction->trigger();
+    child<QAction>(form, "holidaysAction")->trigger();
     const QString failure =
         u"Cannot open file \"%1\". Is a directory."_s.arg(m_work->file(u"tatiller.txt"_s));
     QCOMPARE(m_harness->errors.shown, QStringList({failure, failure}));
-    QVERIFY(!form.holidaysDialog());
+    QVERIFY(!form.findChild<HolidaysDialog*>());
 }
 
 void WindowHolidaysTest::dialogListsAddsRemovesAndSaves() {
     m_work->write(u"tatiller.txt"_s, "# okul\r\n01.01.2027 Y\xc4\xb1lba\xc5\x9f\xc4\xb1\r\n"
                                      "28.10.2026 12:30 Arife\r\n23.04 Bayram\r\n");
     MainWindow& form = startOn(at(kMonday, "08:00:00"));
-    QCOMPARE(menuTexts(*form.trayMenu),
+    QCOMPARE(menuTexts(*child<QMenu>(form, "trayMenu")),
              QStringList({u"Programı Aç"_s, u"Zil Kaydı…"_s, u"Tatil Günleri…"_s, u"Çıkış"_s}));
     QVERIFY(m_harness->showActive());
     QTest::keyClick(&form, Qt::Key_T, Qt::ControlModifier);
-    QVERIFY(form.holidaysDialog());
-    HolidaysDialog& dialog = *form.holidaysDialog();
+    HolidaysDialog& dialog = *child<HolidaysDialog>(form, "holidaysDialog");
     QCOMPARE(listed(dialog),
              QStringList({u"23.04 her yıl — Bayram"_s, u"28.10.2026 12:30 itibarıyla — Arife"_s,
                           u"01.01.2027 — Yılbaşı"_s}));
 
     // A holiday needs a name before it can be added, and one that its line does not read back
     // as a time of the day.
-    QVERIFY(!dialog.addButton->isEnabled());
-    dialog.nameBox->setText(u"12:30 toplantı"_s);
-    QVERIFY(!dialog.addButton->isEnabled());
-    dialog.firstDate->setDate(QDate(2026, 12, 14));
-    dialog.rangeBox->setChecked(true);
-    dialog.lastDate->setDate(QDate(2026, 12, 18));
-    QVERIFY(!dialog.halfDayBox->isEnabled());
-    dialog.nameBox->setText(u"Kış arası"_s);
-    QTest::mouseClick(dialog.addButton, Qt::LeftButton);
-    QCOMPARE(dialog.holidayList->currentItem()->text(), u"14.12.2026 – 18.12.2026 — Kış arası"_s);
-    dialog.holidayList->setCurrentRow(0);
-    QTest::mouseClick(dialog.removeButton, Qt::LeftButton);
+    QVERIFY(!child<QPushButton>(dialog, "addButton")->isEnabled());
+    child<QLineEdit>(dialog, "nameBox")->setText(u"12:30 toplantı"_s);
+    QVERIFY(!child<QPushButton>(dialog, "addButton")->isEnabled());
+    child<QDateEdit>(dialog, "firstDate")->setDate(QDate(2026, 12, 14));
+    child<QCheckBox>(dialog, "rangeBox")->setChecked(true);
+    child<QDateEdit>(dialog, "lastDate")->setDate(QDate(2026, 12, 18));
+    QVERIFY(!child<QCheckBox>(dialog, "halfDayBox")->isEnabled());
+    child<QLineEdit>(dialog, "nameBox")->setText(u"Kış arası"_s);
+    QTest::mouseClick(child<QPushButton>(dialog, "addButton"), Qt::LeftButton);
+    QCOMPARE(child<QListWidget>(dialog, "holidayList")->currentItem()->text(),
+             u"14.12.2026 – 18.12.2026 — Kış arası"_s);
+    child<QListWidget>(dialog, "holidayList")->setCurrentRow(0);
+    QTest::mouseClick(child<QPushButton>(dialog, "removeButton"), Qt::LeftButton);
     QCOMPARE(listed(dialog),
              QStringList({u"28.10.2026 12:30 itibarıyla — Arife"_s,
                           u"14.12.2026 – 18.12.2026 — Kış arası"_s, u"01.01.2027 — Yılbaşı"_s}));
 
-    QTest::mouseClick(dialog.saveButton, Qt::LeftButton);
-    QTRY_VERIFY(!form.holidaysDialog());
+    QTest::mouseClick(child<QPushButton>(dialog, "saveButton"), Qt::LeftButton);
+    QTRY_VERIFY(!form.findChild<HolidaysDialog*>());
     QCOMPARE(
         m_work->read(u"tatiller.txt"_s),
         QByteArray(
@@ -254,7 +257,7 @@ void WindowHolidaysTest::dialogListsAddsRemovesAndSaves() {
     // The engine and the window follow the saved list.
     m_harness->tickAt(at(kMonday.addDays(7), "08:20:00"));
     QVERIFY(m_harness->sound.played.isEmpty());
-    QCOMPARE(form.holidayName->text(), u"Kış arası"_s);
+    QCOMPARE(child<QLabel>(form, "holidayName")->text(), u"Kış arası"_s);
     QVERIFY(m_harness->errors.shown.isEmpty());
 }
 
@@ -263,29 +266,29 @@ void WindowHolidaysTest::failedSaveLosesNothing() {
     m_work->setReadOnly(u"tatiller.txt"_s, true);
     MainWindow& form = startOn(at(kMonday, "08:00:00"));
     HolidaysDialog& dialog = openDialog();
-    dialog.firstDate->setDate(kMonday);
-    dialog.halfDayBox->setChecked(true);
-    dialog.fromTime->setTime(QTime(8, 30));
-    dialog.nameBox->setText(u"Yarım gün"_s);
-    QTest::mouseClick(dialog.addButton, Qt::LeftButton);
-    QTest::mouseClick(dialog.saveButton, Qt::LeftButton);
+    child<QDateEdit>(dialog, "firstDate")->setDate(kMonday);
+    child<QCheckBox>(dialog, "halfDayBox")->setChecked(true);
+    child<QTimeEdit>(dialog, "fromTime")->setTime(QTime(8, 30));
+    child<QLineEdit>(dialog, "nameBox")->setText(u"Yarım gün"_s);
+    QTest::mouseClick(child<QPushButton>(dialog, "addButton"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(dialog, "saveButton"), Qt::LeftButton);
 
     QCOMPARE(m_harness->errors.shown.size(), 1);
     QVERIFY2(m_harness->errors.shown.first().startsWith(
                  u"Cannot create file \"%1\". "_s.arg(m_work->file(u"tatiller.txt"_s))),
              qPrintable(m_harness->errors.shown.first()));
     QCOMPARE(m_work->read(u"tatiller.txt"_s), QByteArray("23.04 Bayram\r\n"));
-    QCOMPARE(form.holidaysDialog(), &dialog);
+    QCOMPARE(form.findChild<HolidaysDialog*>(), &dialog);
     QCOMPARE(listed(dialog), QStringList({u"23.04 her yıl — Bayram"_s,
                                           u"07.12.2026 08:30 itibarıyla — Yarım gün"_s}));
-    QVERIFY(!form.holidayShown());
+    QVERIFY(child<QLabel>(form, "holidayTitle")->isHidden());
 
     m_work->setReadOnly(u"tatiller.txt"_s, false);
-    QTest::mouseClick(dialog.saveButton, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(dialog, "saveButton"), Qt::LeftButton);
     QCOMPARE(m_work->read(u"tatiller.txt"_s),
              QByteArray("23.04 Bayram\r\n07.12.2026 08:30 Yar\xc4\xb1m g\xc3\xbcn\r\n"));
     m_harness->tickAt(at(kMonday, "08:30:00"));
-    QCOMPARE(form.holidayName->text(), u"Yarım gün"_s);
+    QCOMPARE(child<QLabel>(form, "holidayName")->text(), u"Yarım gün"_s);
 }
 
 QTEST_MAIN(WindowHolidaysTest)

@@ -1,5 +1,6 @@
 #include "resources/Pictures.h"
 #include "support/Fixtures.h"
+#include "support/WindowControls.h"
 #include "support/WindowHarness.h"
 #include "timetable/DayTable.h"
 #include "timetable/TimetableView.h"
@@ -256,9 +257,10 @@ void WindowLayoutTest::control() {
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form));
     // A control on a tab page is looked at with its page on top.
-    for (QWidget* page : m_form->dayPages) {
-        if (page == w || page->isAncestorOf(w))
-            m_form->dayTabs->setCurrentWidget(page);
+    QTabWidget* tabs = child<QTabWidget>(*m_form, "dayTabs");
+    for (int i = 0; i < tabs->count(); ++i) {
+        if (tabs->widget(i) == w || tabs->widget(i)->isAncestorOf(w))
+            tabs->setCurrentIndex(i);
     }
     QVERIFY(p->isAncestorOf(w));
     QCOMPARE(w->mapTo(p, QPoint(0, 0)), geometry.topLeft());
@@ -318,12 +320,12 @@ void WindowLayoutTest::everyCaptionFits() {
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form));
     for (QLabel* l : m_form->findChildren<QLabel*>()) {
-        if (l == m_form->ribbon)
+        if (l == child<QLabel>(*m_form, "ribbon"))
             continue;
         const QString name = l->objectName();
         QVERIFY2(l->width() >= l->fontMetrics().horizontalAdvance(l->text()), qPrintable(name));
         QVERIFY2(l->height() >= l->fontMetrics().height(), qPrintable(name));
-        if (l != m_form->publisherNotice)
+        if (l != child<QLabel>(*m_form, "publisherNotice"))
             QVERIFY2(l->parentWidget()->rect().contains(l->geometry()), qPrintable(name));
     }
     for (QPushButton* b : m_form->findChildren<QPushButton*>()) {
@@ -331,22 +333,23 @@ void WindowLayoutTest::everyCaptionFits() {
         QVERIFY2(needed + 8 <= b->width(), qPrintable(b->objectName()));
         QVERIFY2(b->fontMetrics().height() + 4 <= b->height(), qPrintable(b->objectName()));
     }
-    for (QLineEdit* e : {m_form->dateBox, m_form->dayBox, m_form->timeBox}) {
+    for (QLineEdit* e : {child<QLineEdit>(*m_form, "dateBox"), child<QLineEdit>(*m_form, "dayBox"),
+                         child<QLineEdit>(*m_form, "timeBox")}) {
         e->setText(QStringLiteral("Cumartesi"));
         QVERIFY(e->fontMetrics().horizontalAdvance(e->text()) + 8 <= e->width());
         QVERIFY(e->fontMetrics().height() + 4 <= e->height());
     }
     // All seven tabs side by side in the control, without scroll buttons.
-    QTabBar* bar = m_form->dayTabs->tabBar();
-    QVERIFY(bar->tabRect(6).right() < m_form->dayTabs->width());
+    QTabBar* bar = child<QTabWidget>(*m_form, "dayTabs")->tabBar();
+    QVERIFY(bar->tabRect(6).right() < child<QTabWidget>(*m_form, "dayTabs")->width());
     QCOMPARE(bar->height(), 21);
 }
 
 void WindowLayoutTest::periodNumbersStandBesideTheirRows() {
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form));
-    m_form->dayTabs->setCurrentIndex(6);
-    TimetableView* grid = m_form->dayViews[6];
+    child<QTabWidget>(*m_form, "dayTabs")->setCurrentIndex(6);
+    TimetableView* grid = dayView(*m_form, 6);
     grid->timetableModel().setRows(16);
     QCoreApplication::processEvents();
     for (int period = 1; period <= 16; ++period) {
@@ -363,17 +366,21 @@ void WindowLayoutTest::periodNumbersStandBesideTheirRows() {
                                 .arg(numberMiddle)));
     }
     // The headings strip lies right above the grid, as wide as it.
-    const QRect gridInForm(grid->mapTo(m_form, QPoint(0, 0)), grid->size());
-    QCOMPARE(m_form->bellHeadings->x(), gridInForm.x());
-    QCOMPARE(m_form->bellHeadings->width(), gridInForm.width());
-    QCOMPARE(m_form->periodNumbers->geometry().right() + 1, gridInForm.x());
+    const auto inForm = [this](const QWidget* w) {
+        return QRect(w->mapTo(m_form, QPoint(0, 0)), w->size());
+    };
+    const QRect gridInForm = inForm(grid);
+    const QRect headings = inForm(child<QWidget>(*m_form, "bellHeadings"));
+    QCOMPARE(headings.x(), gridInForm.x());
+    QCOMPARE(headings.width(), gridInForm.width());
+    QCOMPARE(inForm(child<QWidget>(*m_form, "periodNumbers")).right() + 1, gridInForm.x());
 }
 
 void WindowLayoutTest::gridsHaveThreeEqualColumnsAndNoHeader() {
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form));
     for (int i = 0; i < 7; ++i) {
-        m_form->dayTabs->setCurrentIndex(i);
+        child<QTabWidget>(*m_form, "dayTabs")->setCurrentIndex(i);
         auto* grid = m_form->findChild<TimetableView*>(QStringLiteral("dayView%1").arg(i + 1));
         QVERIFY(grid);
         grid->timetableModel().setRows(16);
@@ -412,10 +419,10 @@ void WindowLayoutTest::noticeShowsOnlyInATallerWindow() {
     m_form->resize(990, 670);
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form));
-    QVERIFY(m_form->publisherNotice->visibleRegion().isEmpty());
+    QVERIFY(child<QLabel>(*m_form, "publisherNotice")->visibleRegion().isEmpty());
     m_form->resize(990, 720);
     QCoreApplication::processEvents();
-    QVERIFY(!m_form->publisherNotice->visibleRegion().isEmpty());
+    QVERIFY(!child<QLabel>(*m_form, "publisherNotice")->visibleRegion().isEmpty());
 }
 
 void WindowLayoutTest::picturesComeFromTheProgram() {
@@ -425,7 +432,7 @@ void WindowLayoutTest::picturesComeFromTheProgram() {
     QVERIFY(!hasPicture(QStringLiteral("missing")));
 
     // The ribbon: a red band across the corner, transparent beyond it.
-    const QImage ribbon = m_form->ribbon->pixmap().toImage();
+    const QImage ribbon = child<QLabel>(*m_form, "ribbon")->pixmap().toImage();
     QCOMPARE(ribbon.size(), QSize(100, 100));
     QCOMPARE(qAlpha(ribbon.pixel(0, 0)), 0);
     QCOMPARE(qAlpha(ribbon.pixel(99, 99)), 0);
@@ -439,12 +446,12 @@ void WindowLayoutTest::picturesComeFromTheProgram() {
         if (b->objectName().endsWith(QLatin1String("Button")))
             QVERIFY2(!b->icon().isNull(), qPrintable(b->objectName()));
     }
-    QVERIFY(!m_form->trayIcon->icon().isNull());
+    QVERIFY(!child<QSystemTrayIcon>(*m_form, "trayIcon")->icon().isNull());
 }
 
 void WindowLayoutTest::linkLabelIsUnderlined() {
-    QVERIFY(m_form->publisherLink->font().underline());
-    QVERIFY(qobject_cast<ClickableLabel*>(m_form->publisherLink));
+    QVERIFY(child<ClickableLabel>(*m_form, "publisherLink")->font().underline());
+    QVERIFY(qobject_cast<ClickableLabel*>(child<ClickableLabel>(*m_form, "publisherLink")));
 }
 
 void WindowLayoutTest::tabFollowsTheRegions() {
@@ -452,28 +459,31 @@ void WindowLayoutTest::tabFollowsTheRegions() {
     m_harness->week.day(dayTable()[0]).setRows(16);
     QVERIFY(m_harness->showActive());
     MainWindow& form = *m_form;
-    const QList<QWidget*> expected = {form.dayBox,
-                                      form.timeBox,
-                                      form.dailyTextPager->leftArrow(),
-                                      form.dailyTextPager->rightArrow(),
-                                      form.dailyTextView,
-                                      form.dayTabs->tabBar(),
-                                      form.dayViews[0],
-                                      form.unlockButton,
-                                      form.saveButton,
-                                      form.backgroundColourButton,
-                                      form.panelColourButton,
-                                      form.entryBellButton,
-                                      form.teacherBellButton,
-                                      form.exitBellButton,
-                                      form.stopButton,
-                                      form.announcementList,
-                                      form.announceButton,
-                                      form.hideButton,
-                                      form.quitButton,
-                                      form.dateBox};
-    form.dateBox->setFocus();
-    QVERIFY(QTest::qWaitFor([&] { return form.dateBox->hasFocus(); }));
+    const auto control = [&form](const char* name) {
+        return child<QWidget>(form, name);
+    };
+    const QList<QWidget*> expected = {control("dayBox"),
+                                      control("timeBox"),
+                                      control("leftArrow"),
+                                      control("rightArrow"),
+                                      control("dailyTextView"),
+                                      child<QTabWidget>(form, "dayTabs")->tabBar(),
+                                      dayView(form, 0),
+                                      control("unlockButton"),
+                                      control("saveButton"),
+                                      control("backgroundColourButton"),
+                                      control("panelColourButton"),
+                                      control("entryBellButton"),
+                                      control("teacherBellButton"),
+                                      control("exitBellButton"),
+                                      control("stopButton"),
+                                      control("announcementList"),
+                                      control("announceButton"),
+                                      control("hideButton"),
+                                      control("quitButton"),
+                                      control("dateBox")};
+    child<QLineEdit>(form, "dateBox")->setFocus();
+    QVERIFY(QTest::qWaitFor([&] { return child<QLineEdit>(form, "dateBox")->hasFocus(); }));
     const auto describe = [&](QWidget* w) {
         if (!w)
             return QStringLiteral("nothing");
@@ -491,7 +501,7 @@ void WindowLayoutTest::tabFollowsTheRegions() {
                                      describe(next))));
     }
     // Tab passed through the text of the day without typing into it.
-    QVERIFY(form.dailyTextView->toPlainText().isEmpty());
+    QVERIFY(child<QTextEdit>(form, "dailyTextView")->toPlainText().isEmpty());
 }
 
 void WindowLayoutTest::picturedButtonsSayWhatTheyDo_data() {

@@ -4,6 +4,7 @@
 #include "support/FailingWriteCalls.h"
 #include "support/Fixtures.h"
 #include "support/PipeRelease.h"
+#include "support/WindowControls.h"
 #include "support/WindowHarness.h"
 #include "timetable/TimetableView.h"
 #include "window/Panel.h"
@@ -48,12 +49,12 @@ struct GroupColours {
 
 GroupColours coloursOf(const MainWindow& form) {
     return {form.palette().color(QPalette::Window),
-            form.countdownPanel->color(),
-            form.announcementTitlePanel->color(),
-            form.manualBellTitlePanel->color(),
-            form.timetablePanel->color(),
-            form.manualBellPanel->color(),
-            form.dailyTextPanel->color()};
+            child<Panel>(form, "countdownPanel")->color(),
+            child<Panel>(form, "announcementTitlePanel")->color(),
+            child<Panel>(form, "manualBellTitlePanel")->color(),
+            child<Panel>(form, "timetablePanel")->color(),
+            child<Panel>(form, "manualBellPanel")->color(),
+            child<Panel>(form, "dailyTextPanel")->color()};
 }
 
 bool group1Is(const GroupColours& c, const QColor& colour) {
@@ -144,18 +145,19 @@ void WindowPanelsTest::startShowsTodaysText() {
     MainWindow& form = harness.start();
 
     QCOMPARE(harness.errors.shown, QStringList());
-    QCOMPARE(form.dailyTextPager->position(), 7);
-    QCOMPARE(form.dailyTextNumber->text(), QStringLiteral("7"));
-    QCOMPARE(form.dailyTextView->toPlainText(),
+    QCOMPARE(child<UpDown>(form, "dailyTextPager")->position(), 7);
+    QCOMPARE(child<QLabel>(form, "dailyTextNumber")->text(), QStringLiteral("7"));
+    QCOMPARE(child<QTextEdit>(form, "dailyTextView")->toPlainText(),
              QStringLiteral("Günün Sözü\nBirlikten kuvvet doğar.\n(Atasözü)"));
-    QTextCursor heading(form.dailyTextView->document());
+    QTextCursor heading(child<QTextEdit>(form, "dailyTextView")->document());
     heading.movePosition(QTextCursor::NextCharacter);
     QCOMPARE(heading.charFormat().fontWeight(), int(QFont::Bold));
     QCOMPARE(heading.blockFormat().alignment(), Qt::AlignHCenter);
 
-    QCOMPARE(form.dailyTextView->lineWrapMode(), QTextEdit::WidgetWidth);
-    QCOMPARE(form.dailyTextView->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
-    QVERIFY(!form.dailyTextView->isReadOnly());
+    QCOMPARE(child<QTextEdit>(form, "dailyTextView")->lineWrapMode(), QTextEdit::WidgetWidth);
+    QCOMPARE(child<QTextEdit>(form, "dailyTextView")->verticalScrollBarPolicy(),
+             Qt::ScrollBarAsNeeded);
+    QVERIFY(!child<QTextEdit>(form, "dailyTextView")->isReadOnly());
 }
 
 void WindowPanelsTest::startWithoutTodaysFile() {
@@ -167,16 +169,16 @@ void WindowPanelsTest::startWithoutTodaysFile() {
 
     QCOMPARE(harness.errors.shown,
              QStringList{withFullStop(cannotOpenMessage(QStringLiteral("yevm/7.rtf"), ENOENT))});
-    QVERIFY(form.dailyTextView->toPlainText().isEmpty());
-    QCOMPARE(form.dailyTextPager->position(), 0);
-    QCOMPARE(form.dailyTextNumber->text(), QStringLiteral("Sayi"));
+    QVERIFY(child<QTextEdit>(form, "dailyTextView")->toPlainText().isEmpty());
+    QCOMPARE(child<UpDown>(form, "dailyTextPager")->position(), 0);
+    QCOMPARE(child<QLabel>(form, "dailyTextNumber")->text(), QStringLiteral("Sayi"));
     // The other start-up steps still ran.
-    QCOMPARE(form.dayViews[0]->cellText(0, 0), QStringLiteral("08:20:00"));
+    QCOMPARE(dayView(form, 0)->cellText(0, 0), QStringLiteral("08:20:00"));
 
-    form.dailyTextPager->rightArrow()->click();
-    QCOMPARE(form.dailyTextPager->position(), 1);
-    QCOMPARE(form.dailyTextNumber->text(), QStringLiteral("1"));
-    QCOMPARE(form.dailyTextView->toPlainText(), textOfDay(1));
+    child<UpDown>(form, "dailyTextPager")->rightArrow()->click();
+    QCOMPARE(child<UpDown>(form, "dailyTextPager")->position(), 1);
+    QCOMPARE(child<QLabel>(form, "dailyTextNumber")->text(), QStringLiteral("1"));
+    QCOMPARE(child<QTextEdit>(form, "dailyTextView")->toPlainText(), textOfDay(1));
 }
 
 void WindowPanelsTest::paging_data() {
@@ -203,13 +205,15 @@ void WindowPanelsTest::paging() {
     WindowHarness harness(QDateTime(QDate(2026, 11, 7), QTime(8, 0)));
     MainWindow& form = harness.start();
 
-    form.dailyTextPager->setPosition(from);
-    (right ? form.dailyTextPager->rightArrow() : form.dailyTextPager->leftArrow())->click();
+    child<UpDown>(form, "dailyTextPager")->setPosition(from);
+    (right ? child<UpDown>(form, "dailyTextPager")->rightArrow()
+           : child<UpDown>(form, "dailyTextPager")->leftArrow())
+        ->click();
 
     QCOMPARE(harness.errors.shown, QStringList());
-    QCOMPARE(form.dailyTextPager->position(), expected);
-    QCOMPARE(form.dailyTextNumber->text(), QString::number(expected));
-    QCOMPARE(form.dailyTextView->toPlainText(), textOfDay(expected));
+    QCOMPARE(child<UpDown>(form, "dailyTextPager")->position(), expected);
+    QCOMPARE(child<QLabel>(form, "dailyTextNumber")->text(), QString::number(expected));
+    QCOMPARE(child<QTextEdit>(form, "dailyTextView")->toPlainText(), textOfDay(expected));
 }
 
 void WindowPanelsTest::pagingToAMissingFile() {
@@ -219,12 +223,12 @@ void WindowPanelsTest::pagingToAMissingFile() {
     WindowHarness harness(kSeventh);
     MainWindow& form = harness.start();
 
-    form.dailyTextPager->rightArrow()->click();
+    child<UpDown>(form, "dailyTextPager")->rightArrow()->click();
 
     QCOMPARE(harness.errors.shown,
              QStringList{withFullStop(cannotOpenMessage(QStringLiteral("yevm/8.rtf"), ENOENT))});
-    QCOMPARE(form.dailyTextNumber->text(), QStringLiteral("8"));
-    QCOMPARE(form.dailyTextView->toPlainText(), textOfDay(7));
+    QCOMPARE(child<QLabel>(form, "dailyTextNumber")->text(), QStringLiteral("8"));
+    QCOMPARE(child<QTextEdit>(form, "dailyTextView")->toPlainText(), textOfDay(7));
 }
 
 void WindowPanelsTest::pagingToAFileNoReaderAccepts() {
@@ -234,11 +238,11 @@ void WindowPanelsTest::pagingToAFileNoReaderAccepts() {
     WindowHarness harness(kSeventh);
     MainWindow& form = harness.start();
 
-    form.dailyTextPager->rightArrow()->click();
+    child<UpDown>(form, "dailyTextPager")->rightArrow()->click();
 
     QCOMPARE(harness.errors.shown, QStringList{QStringLiteral("Failed to Load Stream.")});
-    QCOMPARE(form.dailyTextNumber->text(), QStringLiteral("8"));
-    QCOMPARE(form.dailyTextView->toPlainText(), textOfDay(7));
+    QCOMPARE(child<QLabel>(form, "dailyTextNumber")->text(), QStringLiteral("8"));
+    QCOMPARE(child<QTextEdit>(form, "dailyTextView")->toPlainText(), textOfDay(7));
 }
 
 void WindowPanelsTest::pagingToPlainText() {
@@ -248,10 +252,10 @@ void WindowPanelsTest::pagingToPlainText() {
     WindowHarness harness(kSeventh);
     MainWindow& form = harness.start();
 
-    form.dailyTextPager->rightArrow()->click();
+    child<UpDown>(form, "dailyTextPager")->rightArrow()->click();
 
     QCOMPARE(
-        form.dailyTextView->toPlainText(),
+        child<QTextEdit>(form, "dailyTextView")->toPlainText(),
         QStringLiteral("Öğüt\nİyilik yap, denize at; balık bilmezse Halik bilir.\nÇok şükür."));
 }
 
@@ -262,12 +266,14 @@ void WindowPanelsTest::typedTextGoneAfterPaging() {
     MainWindow& form = harness.start();
 
     const QByteArray stored = dir.read(QStringLiteral("yevm/7.rtf"));
-    QTest::keyClicks(form.dailyTextView, QStringLiteral("not saved"));
-    QVERIFY(form.dailyTextView->toPlainText().contains(QStringLiteral("not saved")));
-    form.dailyTextPager->leftArrow()->click();
-    form.dailyTextPager->rightArrow()->click();
+    QTest::keyClicks(child<QTextEdit>(form, "dailyTextView"), QStringLiteral("not saved"));
+    QVERIFY(child<QTextEdit>(form, "dailyTextView")
+                ->toPlainText()
+                .contains(QStringLiteral("not saved")));
+    child<UpDown>(form, "dailyTextPager")->leftArrow()->click();
+    child<UpDown>(form, "dailyTextPager")->rightArrow()->click();
 
-    QCOMPARE(form.dailyTextView->toPlainText(), textOfDay(7));
+    QCOMPARE(child<QTextEdit>(form, "dailyTextView")->toPlainText(), textOfDay(7));
     QCOMPARE(dir.read(QStringLiteral("yevm/7.rtf")), stored);
 }
 
@@ -277,17 +283,18 @@ void WindowPanelsTest::tabLeavesTheTextOfTheDay() {
     WindowHarness harness(kSeventh);
     MainWindow& form = harness.start();
     QVERIFY(harness.showActive());
-    form.dailyTextView->setFocus();
-    QVERIFY(QTest::qWaitFor([&] { return form.dailyTextView->hasFocus(); }));
+    child<QTextEdit>(form, "dailyTextView")->setFocus();
+    QVERIFY(QTest::qWaitFor([&] { return child<QTextEdit>(form, "dailyTextView")->hasFocus(); }));
 
     // Tab moves on to the day tabs and types nothing; Ctrl+Tab still types a tab.
-    QTest::keyClick(form.dailyTextView, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), form.dayTabs->tabBar());
-    QCOMPARE(form.dailyTextView->toPlainText(), textOfDay(7));
+    QTest::keyClick(child<QTextEdit>(form, "dailyTextView"), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), child<QTabWidget>(form, "dayTabs")->tabBar());
+    QCOMPARE(child<QTextEdit>(form, "dailyTextView")->toPlainText(), textOfDay(7));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget(), form.dailyTextView);
-    QTest::keyClick(form.dailyTextView, Qt::Key_Tab, Qt::ControlModifier);
-    QCOMPARE(form.dailyTextView->toPlainText(), QLatin1Char('\t') + textOfDay(7));
+    QCOMPARE(QApplication::focusWidget(), child<QTextEdit>(form, "dailyTextView"));
+    QTest::keyClick(child<QTextEdit>(form, "dailyTextView"), Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(child<QTextEdit>(form, "dailyTextView")->toPlainText(),
+             QLatin1Char('\t') + textOfDay(7));
 }
 
 void WindowPanelsTest::pagingToAHugeText_data() {
@@ -313,12 +320,12 @@ void WindowPanelsTest::pagingToAHugeText() {
     WindowHarness harness(kSeventh);
     MainWindow& form = harness.start();
 
-    form.dailyTextPager->rightArrow()->click();
+    child<UpDown>(form, "dailyTextPager")->rightArrow()->click();
 
     QCOMPARE(harness.errors.shown, QStringList());
-    QCOMPARE(form.dailyTextNumber->text(), QStringLiteral("8"));
+    QCOMPARE(child<QLabel>(form, "dailyTextNumber")->text(), QStringLiteral("8"));
     // Long paragraphs are shown in blocks of their own, so line ends may come in between.
-    const QString boxText = form.dailyTextView->toPlainText();
+    const QString boxText = child<QTextEdit>(form, "dailyTextView")->toPlainText();
     QVERIFY(boxText.endsWith(QLatin1Char('\n') + kCutNote));
     QCOMPARE(QString(boxText).remove(QLatin1Char('\n')), shown + kCutNote);
 }
@@ -343,7 +350,7 @@ void WindowPanelsTest::specialFileGivesErrorAtOnce() {
     MainWindow& form = harness.start();
 
     if (paging)
-        form.dailyTextPager->rightArrow()->click();
+        child<UpDown>(form, "dailyTextPager")->rightArrow()->click();
     else
         activate(form);
 
@@ -430,7 +437,7 @@ void WindowPanelsTest::storedColoursAppliedOnce() {
     dir.write(QStringLiteral("renk1.txt"), "clBlue\r\n");
     DialogAnswer answer{Qt::yellow};
     answer.install(form);
-    form.panelColourButton->click();
+    child<QToolButton>(form, "panelColourButton")->click();
     activate(form);
 
     // A later activation neither reads the files again nor puts the colours read at start-up
@@ -529,7 +536,9 @@ void WindowPanelsTest::chosenColourApplied() {
     DialogAnswer answer{chosen};
     answer.install(form);
 
-    (button == 1 ? form.backgroundColourButton : form.panelColourButton)->click();
+    (button == 1 ? child<QToolButton>(form, "backgroundColourButton")
+                 : child<QToolButton>(form, "panelColourButton"))
+        ->click();
 
     QCOMPARE(harness.errors.shown, QStringList());
     QCOMPARE(dir.read(file), written);
@@ -577,7 +586,7 @@ void WindowPanelsTest::chosenColourKeepsFileEncoding() {
     DialogAnswer answer{Qt::blue};
     answer.install(form);
 
-    form.backgroundColourButton->click();
+    child<QToolButton>(form, "backgroundColourButton")->click();
 
     QCOMPARE(harness.errors.shown, QStringList());
     QCOMPARE(dir.read(QStringLiteral("renk1.txt")), written);
@@ -595,8 +604,8 @@ void WindowPanelsTest::cancelChangesNothing() {
     DialogAnswer answer{Qt::magenta, false};
     answer.install(form);
 
-    form.backgroundColourButton->click();
-    form.panelColourButton->click();
+    child<QToolButton>(form, "backgroundColourButton")->click();
+    child<QToolButton>(form, "panelColourButton")->click();
 
     QCOMPARE(harness.errors.shown, QStringList());
     const GroupColours after = coloursOf(form);
@@ -618,17 +627,17 @@ void WindowPanelsTest::dialogOpensOnLastChosenColour() {
     answer.install(form);
     QColorDialog::setCustomColor(0, QColor(1, 2, 3)); // as a former run might have left it
 
-    form.backgroundColourButton->click();
+    child<QToolButton>(form, "backgroundColourButton")->click();
     QCOMPARE(QColorDialog::customColor(0), QColor(Qt::white));
     answer.answer = Qt::yellow;
     answer.accept = false;
-    form.panelColourButton->click();
+    child<QToolButton>(form, "panelColourButton")->click();
     answer.accept = true;
-    form.panelColourButton->click();
-    form.backgroundColourButton->click();
+    child<QToolButton>(form, "panelColourButton")->click();
+    child<QToolButton>(form, "backgroundColourButton")->click();
 
     QCOMPARE(answer.openedOn, (QList<QColor>{Qt::black, Qt::blue, Qt::blue, Qt::yellow}));
-    QVERIFY(form.colourDialog != nullptr);
+    QVERIFY(form.findChild<QColorDialog*>(QStringLiteral("colourDialog")));
     QCOMPARE(form.findChildren<QColorDialog*>().size(), 1);
 }
 
@@ -647,8 +656,8 @@ void WindowPanelsTest::colourDialogWritesNoSettings() {
         return true;
     };
 
-    form.backgroundColourButton->click();
-    form.panelColourButton->click();
+    child<QToolButton>(form, "backgroundColourButton")->click();
+    child<QToolButton>(form, "panelColourButton")->click();
     QCOMPARE(QColorDialog::customColor(0), QColor(0x12, 0x34, 0x56));
     harness.reset();
 
@@ -668,7 +677,7 @@ void WindowPanelsTest::colourFileCannotBeWritten() {
     DialogAnswer answer{Qt::red};
     answer.install(form);
 
-    form.panelColourButton->click();
+    child<QToolButton>(form, "panelColourButton")->click();
 
     QCOMPARE(harness.errors.shown,
              QStringList{withFullStop(cannotCreateMessage(QStringLiteral("renk2.txt"), EACCES))});
@@ -703,7 +712,7 @@ void WindowPanelsTest::failedColourWriteKeepsTheFile() {
     const FileWriteCalls::Use use(calls);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Cannot create file")));
 
-    form.backgroundColourButton->click();
+    child<QToolButton>(form, "backgroundColourButton")->click();
 
     QCOMPARE(harness.errors.shown,
              QStringList{withFullStop(cannotCreateMessage(QStringLiteral("renk1.txt"), error))});

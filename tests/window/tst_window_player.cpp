@@ -1,10 +1,12 @@
 #include "support/Fixtures.h"
+#include "support/WindowControls.h"
 #include "support/WindowHarness.h"
 
 #include <QPushButton>
 #include <QTest>
 
 using namespace tavren;
+using namespace tavren::test;
 
 // "Durdur" stops what plays, and does nothing visible when nothing does.
 class WindowPlayerTest : public QObject {
@@ -21,9 +23,9 @@ void WindowPlayerTest::durdurStopsPlayback() {
     harness.tickAt(QDateTime(QDate(2026, 12, 7), QTime(8, 20, 0)));
     QVERIFY(harness.sound.open);
 
-    harness.form().stopButton->click();
+    child<QPushButton>(harness.form(), "stopButton")->click();
     QVERIFY(!harness.sound.open);
-    harness.form().stopButton->click();
+    child<QPushButton>(harness.form(), "stopButton")->click();
     QCOMPARE(harness.sound.calls, QStringList({QStringLiteral("play:mars.mp3"),
                                                QStringLiteral("stop"), QStringLiteral("stop")}));
     QVERIFY(harness.errors.shown.isEmpty());

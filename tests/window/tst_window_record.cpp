@@ -1,6 +1,7 @@
 #include "core/RecordFiles.h"
 #include "core/RecordWriter.h"
 #include "support/Fixtures.h"
+#include "support/WindowControls.h"
 #include "support/WindowHarness.h"
 #include "window/MainWindow.h"
 #include "window/RecordView.h"
@@ -94,15 +95,13 @@ void WindowRecordTest::cleanup() {
 RecordView& WindowRecordTest::openView(OpenBy by) {
     MainWindow& form = m_harness->form();
     if (by == OpenBy::TrayEntry) {
-        form.recordAction->trigger();
+        child<QAction>(form, "recordAction")->trigger();
     } else {
         if (!m_harness->showActive())
             qFatal("the window did not become active");
         QTest::keyClick(&form, Qt::Key_K, Qt::ControlModifier);
     }
-    if (form.recordView == nullptr)
-        qFatal("no record view opened");
-    return *form.recordView;
+    return *child<RecordView>(form, "recordView");
 }
 
 void WindowRecordTest::opensTodayNewestFirstWithFailuresMarked_data() {
@@ -126,18 +125,19 @@ void WindowRecordTest::opensTodayNewestFirstWithFailuresMarked() {
     const RecordView& view = openView(by);
     QVERIFY(view.isVisible());
     QCOMPARE(view.windowTitle(), u"Zil Kaydı"_s);
-    QCOMPARE(view.dayPicker->date(), kMonday.date());
-    QCOMPARE(view.dayPicker->maximumDate(), kMonday.date());
-    const QString plain = view.lines->palette().color(QPalette::Text).name();
-    QCOMPARE(rowsOf(*view.lines),
+    QCOMPARE(child<QDateEdit>(view, "dayPicker")->date(), kMonday.date());
+    QCOMPARE(child<QDateEdit>(view, "dayPicker")->maximumDate(), kMonday.date());
+    const QString plain =
+        child<QTreeWidget>(view, "recordLines")->palette().color(QPalette::Text).name();
+    QCOMPARE(rowsOf(*child<QTreeWidget>(view, "recordLines")),
              QStringList({u"10:41:07|el zili|zil1.mp3|-|"_s + plain,
                           u"09:10:00|hata|Couldn't open 'cikis.mp3'|sign|#b00000|bold"_s,
                           u"08:25:00|kaçan zil|08:22:00 Pazartesi 1. ders öğretmen zil2.mp3 "
                           "(saat 300 sn atladı)|sign|#a05000"_s,
                           u"08:20:00|zil|Pazartesi 1. ders giriş mars.mp3|-|"_s + plain,
                           u"07:30:00|başlangıç|Tavren 1.0, okul klasörü /okul|-|"_s + plain}));
-    QVERIFY(!view.emptyNote->isVisible());
-    QVERIFY(view.fileLabel->text().endsWith(u"/tavren/2026-12-14.log"_s));
+    QVERIFY(!child<QLabel>(view, "emptyNote")->isVisible());
+    QVERIFY(child<QLabel>(view, "fileLabel")->text().endsWith(u"/tavren/2026-12-14.log"_s));
     QCOMPARE(m_harness->errors.shown, QStringList());
 }
 
@@ -149,21 +149,22 @@ void WindowRecordTest::pickerShowsAnEarlierDay() {
     day.close();
 
     RecordView& view = openView(OpenBy::TrayEntry);
-    QVERIFY(view.emptyNote->isVisible());
-    QVERIFY(!view.lines->isVisible());
-    QCOMPARE(view.emptyNote->text(), u"Bu gün için kayıt yok."_s);
+    QVERIFY(child<QLabel>(view, "emptyNote")->isVisible());
+    QVERIFY(!child<QTreeWidget>(view, "recordLines")->isVisible());
+    QCOMPARE(child<QLabel>(view, "emptyNote")->text(), u"Bu gün için kayıt yok."_s);
 
-    view.dayPicker->setDate(QDate(2026, 12, 11));
-    QVERIFY(!view.emptyNote->isVisible());
-    QCOMPARE(view.lines->topLevelItemCount(), 2);
-    QCOMPARE(view.lines->topLevelItem(0)->text(1), u"durdur"_s);
-    QCOMPARE(view.lines->topLevelItem(1)->text(2), u"Cuma 8. ders çıkış zil3.mp3"_s);
+    child<QDateEdit>(view, "dayPicker")->setDate(QDate(2026, 12, 11));
+    QVERIFY(!child<QLabel>(view, "emptyNote")->isVisible());
+    QCOMPARE(child<QTreeWidget>(view, "recordLines")->topLevelItemCount(), 2);
+    QCOMPARE(child<QTreeWidget>(view, "recordLines")->topLevelItem(0)->text(1), u"durdur"_s);
+    QCOMPARE(child<QTreeWidget>(view, "recordLines")->topLevelItem(1)->text(2),
+             u"Cuma 8. ders çıkış zil3.mp3"_s);
 
     // Asked for again, the view comes back on today.
     view.close();
     openView(OpenBy::TrayEntry);
-    QCOMPARE(view.dayPicker->date(), kMonday.date());
-    QVERIFY(view.emptyNote->isVisible());
+    QCOMPARE(child<QDateEdit>(view, "dayPicker")->date(), kMonday.date());
+    QVERIFY(child<QLabel>(view, "emptyNote")->isVisible());
 }
 
 void WindowRecordTest::unreadableDayIsReported() {
@@ -184,16 +185,17 @@ void WindowRecordTest::whatStaffDoIsRecordedAndShown() {
     const ProgramRecord record(writer);
     m_harness->tickAt(kMonday);
     m_harness->clock.advanceMs(30250);
-    form.entryBellButton->click();
+    child<QPushButton>(form, "entryBellButton")->click();
     m_harness->clock.advanceMs(2000);
-    form.announceButton->click();
+    child<QPushButton>(form, "announceButton")->click();
     m_harness->clock.advanceMs(5000);
-    form.stopButton->click();
+    child<QPushButton>(form, "stopButton")->click();
     writer.flush();
 
     const RecordView& view = openView(OpenBy::TrayEntry);
-    const QString plain = view.lines->palette().color(QPalette::Text).name();
-    QCOMPARE(rowsOf(*view.lines),
+    const QString plain =
+        child<QTreeWidget>(view, "recordLines")->palette().color(QPalette::Text).name();
+    QCOMPARE(rowsOf(*child<QTreeWidget>(view, "recordLines")),
              QStringList({u"10:50:37|durdur||-|"_s + plain,
                           u"10:50:32|anons|anonslar/Nöbetçi öğrenciler.mp3|-|"_s + plain,
                           u"10:50:30|el zili|zil1.mp3|-|"_s + plain,

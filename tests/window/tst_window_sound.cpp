@@ -1,4 +1,5 @@
 #include "support/Fixtures.h"
+#include "support/WindowControls.h"
 #include "support/WindowHarness.h"
 #include "timetable/DayTable.h"
 #include "timetable/TimetableView.h"
@@ -74,9 +75,11 @@ void WindowSoundTest::startUpFillsTheList() {
     WindowHarness harness(kMonday);
     MainWindow& form = harness.start();
 
-    QCOMPARE(items(*form.announcementList), expected);
-    QCOMPARE(form.announcementList->currentRow(), expected.isEmpty() ? -1 : 0);
-    QCOMPARE(form.announcementList->selectedItems().size(), expected.isEmpty() ? 0 : 1);
+    QCOMPARE(items(*child<QListWidget>(form, "announcementList")), expected);
+    QCOMPARE(child<QListWidget>(form, "announcementList")->currentRow(),
+             expected.isEmpty() ? -1 : 0);
+    QCOMPARE(child<QListWidget>(form, "announcementList")->selectedItems().size(),
+             expected.isEmpty() ? 0 : 1);
     QCOMPARE(QDir::currentPath(), startDirectory);
     QCOMPARE(harness.errors.shown, QStringList());
 }
@@ -91,17 +94,17 @@ void WindowSoundTest::missingFolderGivesOneErrorAndAnEmptyList() {
 
     QCOMPARE(harness.errors.shown,
              QStringList{QStringLiteral("The specified file was not found.")});
-    QCOMPARE(form.announcementList->count(), 0);
+    QCOMPARE(child<QListWidget>(form, "announcementList")->count(), 0);
     QCOMPARE(QDir::currentPath(), startDirectory);
     for (const DayInfo& day : dayTable())
-        QCOMPARE(form.view(day)->rowCount(), 16);
-    QCOMPARE(form.dayViews[0]->cellText(0, 0), QStringLiteral("08:20:00"));
+        QCOMPARE(dayView(form, day)->rowCount(), 16);
+    QCOMPARE(dayView(form, 0)->cellText(0, 0), QStringLiteral("08:20:00"));
 
     // "Anons Et" on the empty list stops what plays, then fails to read the selection.
-    QTest::mouseClick(form.entryBellButton, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(form, "entryBellButton"), Qt::LeftButton);
     harness.errors.shown.clear();
     harness.sound.calls.clear();
-    QTest::mouseClick(form.announceButton, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(form, "announceButton"), Qt::LeftButton);
     QCOMPARE(harness.sound.calls, QStringList{QStringLiteral("stop")});
     QCOMPARE(harness.errors.shown, QStringList{QStringLiteral("List index out of bounds (-1)")});
 }
@@ -146,32 +149,34 @@ void WindowSoundTest::anonsEtPlaysTheSelectedAnnouncement() {
     dir.copySampleSchool();
     WindowHarness harness(kMonday);
     MainWindow& form = harness.start();
-    QCOMPARE(items(*form.announcementList),
+    QCOMPARE(items(*child<QListWidget>(form, "announcementList")),
              (QStringList{QStringLiteral("Nöbetçi öğrenciler.mp3"),
                           QStringLiteral("Öğretmenler toplantısı.mp3"),
                           QStringLiteral("Teneffüs bitti.wav"), QStringLiteral("Tören.mp3")}));
 
-    QTest::mouseClick(form.announceButton, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(form, "announceButton"), Qt::LeftButton);
     QCOMPARE(harness.sound.calls,
              (QStringList{QStringLiteral("stop"),
                           QStringLiteral("play:anonslar/Nöbetçi öğrenciler.mp3")}));
 
     // A bell playing is cut off by the announcement the user picks next.
-    QTest::mouseClick(form.exitBellButton, Qt::LeftButton);
-    form.announcementList->setCurrentRow(3);
+    QTest::mouseClick(child<QPushButton>(form, "exitBellButton"), Qt::LeftButton);
+    child<QListWidget>(form, "announcementList")->setCurrentRow(3);
     harness.sound.calls.clear();
     QTest::ignoreMessage(QtInfoMsg, "08:30:15 announcement anonslar/Tören.mp3");
-    QTest::mouseClick(form.announceButton, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(form, "announceButton"), Qt::LeftButton);
     QCOMPARE(harness.sound.calls,
              (QStringList{QStringLiteral("stop"), QStringLiteral("play:anonslar/Tören.mp3")}));
     QCOMPARE(harness.errors.shown, QStringList());
 
     // Ctrl+click on the selected item does not leave the list without a selection.
-    const QRect selected = form.announcementList->visualItemRect(form.announcementList->item(3));
-    QTest::mouseClick(form.announcementList->viewport(), Qt::LeftButton, Qt::ControlModifier,
-                      selected.center());
-    QCOMPARE(form.announcementList->selectedItems().size(), 1);
-    QCOMPARE(form.announcementList->currentRow(), 3);
+    const QRect selected =
+        child<QListWidget>(form, "announcementList")
+            ->visualItemRect(child<QListWidget>(form, "announcementList")->item(3));
+    QTest::mouseClick(child<QListWidget>(form, "announcementList")->viewport(), Qt::LeftButton,
+                      Qt::ControlModifier, selected.center());
+    QCOMPARE(child<QListWidget>(form, "announcementList")->selectedItems().size(), 1);
+    QCOMPARE(child<QListWidget>(form, "announcementList")->currentRow(), 3);
 }
 
 void WindowSoundTest::missingBellShowsTheErrorAfterStopping() {
@@ -182,9 +187,9 @@ void WindowSoundTest::missingBellShowsTheErrorAfterStopping() {
     harness.sound.failing.insert(QStringLiteral("zil2.mp3"));
     MainWindow& form = harness.start();
 
-    QTest::mouseClick(form.entryBellButton, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(form, "entryBellButton"), Qt::LeftButton);
     QVERIFY(harness.sound.open);
-    QTest::mouseClick(form.teacherBellButton, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(form, "teacherBellButton"), Qt::LeftButton);
 
     QVERIFY(!harness.sound.open);
     QCOMPARE(harness.sound.calls,

@@ -2,6 +2,7 @@
 #include "core/FileAccess.h"
 #include "support/BellLogRecorder.h"
 #include "support/Fixtures.h"
+#include "support/WindowControls.h"
 #include "support/WindowHarness.h"
 #include "timetable/DayTable.h"
 #include "timetable/TimetableFile.h"
@@ -67,14 +68,14 @@ void WindowStartupTest::startsOnEachWeekday() {
     WindowHarness harness(now);
     MainWindow& form = harness.start();
 
-    QCOMPARE(form.dayBox->text(), dayName);
-    QCOMPARE(form.dayTabs->currentIndex(), tab);
+    QCOMPARE(child<QLineEdit>(form, "dayBox")->text(), dayName);
+    QCOMPARE(child<QTabWidget>(form, "dayTabs")->currentIndex(), tab);
     QCOMPARE(form.tickTime(), now.time().toString(QStringLiteral("HH:mm:ss")));
     QVERIFY(harness.engine.secondTimer().isEnabled());
     QCOMPARE(form.frameGeometry().size(), QSize(990, 670));
     for (const DayInfo& day : dayTable())
-        QCOMPARE(form.view(day)->rowCount(), 16);
-    QCOMPARE(form.dayViews[0]->cellText(0, 0), QStringLiteral("08:20:00"));
+        QCOMPARE(dayView(form, day)->rowCount(), 16);
+    QCOMPARE(dayView(form, 0)->cellText(0, 0), QStringLiteral("08:20:00"));
     QCOMPARE(harness.errors.shown, QStringList());
 }
 
@@ -87,12 +88,12 @@ void WindowStartupTest::missingTimetableLeavesTheOtherDaysLoaded() {
     MainWindow& form = harness.start();
 
     for (const DayInfo& day : dayTable())
-        QCOMPARE(form.view(day)->rowCount(), day.tabIndex == 2 ? 0 : 16);
+        QCOMPARE(dayView(form, day)->rowCount(), day.tabIndex == 2 ? 0 : 16);
     QCOMPARE(harness.errors.shown,
              QStringList{QStringLiteral("Cannot open file \"%1\". %2.")
                              .arg(school.file(QStringLiteral("txtler/carsamba.txt")),
                                   QString::fromLocal8Bit(std::strerror(ENOENT)))});
-    QCOMPARE(form.dayViews[6]->cellText(0, 0), QStringLiteral("00:00:00"));
+    QCOMPARE(dayView(form, 6)->cellText(0, 0), QStringLiteral("00:00:00"));
 }
 
 void WindowStartupTest::startUpErrorIsShownAfterEverythingLoaded() {
@@ -105,8 +106,8 @@ void WindowStartupTest::startUpErrorIsShownAfterEverythingLoaded() {
     int announcements = 0;
     harness.errors.onShow = [&](const QString&) {
         for (const DayInfo& day : dayTable())
-            loadedDays += harness.form().view(day)->rowCount() == 16 ? 1 : 0;
-        announcements = harness.form().announcementList->count();
+            loadedDays += dayView(harness.form(), day)->rowCount() == 16 ? 1 : 0;
+        announcements = child<QListWidget>(harness.form(), "announcementList")->count();
     };
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Cannot open file")));
     harness.start();
@@ -264,10 +265,10 @@ void WindowStartupTest::nonTimeCellsAreReportedOnce() {
         QStringList{QStringLiteral("Pazartesi zil çizelgesinde saat olmayan hücre var: 1. ders.\n"
                                    "Çarşamba zil çizelgesinde saat olmayan hücre var: 4. ders.")});
     for (const DayInfo& day : dayTable())
-        QCOMPARE(form.view(day)->rowCount(), 16);
-    QCOMPARE(form.dayViews[0]->cellText(0, 0), QStringLiteral("8:20:00 "));
-    QCOMPARE(form.dayViews[0]->cellText(1, 0), QStringLiteral("09:10:00"));
-    QCOMPARE(form.announcementList->count(), 4);
+        QCOMPARE(dayView(form, day)->rowCount(), 16);
+    QCOMPARE(dayView(form, 0)->cellText(0, 0), QStringLiteral("8:20:00 "));
+    QCOMPARE(dayView(form, 0)->cellText(1, 0), QStringLiteral("09:10:00"));
+    QCOMPARE(child<QListWidget>(form, "announcementList")->count(), 4);
     harness.tickAt(QDateTime(QDate(2026, 12, 7), QTime(8, 0, 1)));
     QCOMPARE(harness.errors.shown.size(), 1);
 }

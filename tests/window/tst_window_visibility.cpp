@@ -1,6 +1,7 @@
 #include "bells/SecondTimer.h"
 #include "core/AppTitle.h"
 #include "support/Fixtures.h"
+#include "support/WindowControls.h"
 #include "support/WindowHarness.h"
 #include "window/ClickableLabel.h"
 #include "window/MainWindow.h"
@@ -120,9 +121,9 @@ void WindowVisibilityTest::showIn(Shown shown) {
 
 void WindowVisibilityTest::askToShow(ShowBy by) {
     if (by == ShowBy::IconDoubleClick)
-        Q_EMIT form().trayIcon->activated(QSystemTrayIcon::DoubleClick);
+        Q_EMIT child<QSystemTrayIcon>(form(), "trayIcon")->activated(QSystemTrayIcon::DoubleClick);
     else
-        form().openAction->trigger();
+        child<QAction>(form(), "openAction")->trigger();
     QCoreApplication::processEvents();
 }
 
@@ -132,14 +133,16 @@ void WindowVisibilityTest::postRestoreMessage() {
 }
 
 void WindowVisibilityTest::notificationIconFromTheStart() {
-    QSystemTrayIcon* icon = form().trayIcon;
+    QSystemTrayIcon* icon = child<QSystemTrayIcon>(form(), "trayIcon");
     QVERIFY(icon->isVisible());
     QVERIFY(!icon->icon().isNull());
     QCOMPARE(icon->toolTip(), applicationTitle());
-    QCOMPARE(icon->contextMenu(), form().trayMenu);
-    const QList<QAction*> items = form().trayMenu->actions();
-    QCOMPARE(items, QList<QAction*>({form().openAction, form().recordAction, form().holidaysAction,
-                                     form().quitAction}));
+    QCOMPARE(icon->contextMenu(), child<QMenu>(form(), "trayMenu"));
+    const QList<QAction*> items = child<QMenu>(form(), "trayMenu")->actions();
+    QCOMPARE(items,
+             QList<QAction*>(
+                 {child<QAction>(form(), "openAction"), child<QAction>(form(), "recordAction"),
+                  child<QAction>(form(), "holidaysAction"), child<QAction>(form(), "quitAction")}));
     QStringList texts;
     for (const QAction* item : items)
         texts.append(item->text());
@@ -160,18 +163,18 @@ void WindowVisibilityTest::gizleHidesAndTheIconBringsItBackInItsState() {
     QFETCH(Shown, shown);
     QFETCH(ShowBy, by);
     showIn(shown);
-    form().timeBox->setText(QStringLiteral("08:00:00"));
+    child<QLineEdit>(form(), "timeBox")->setText(QStringLiteral("08:00:00"));
 
-    QTest::mouseClick(form().hideButton, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(form(), "hideButton"), Qt::LeftButton);
     QVERIFY(form().isHidden());
-    QVERIFY(form().trayIcon->isVisible());
+    QVERIFY(child<QSystemTrayIcon>(form(), "trayIcon")->isVisible());
     // Hiding changes nothing else: the bells go on.
     QVERIFY(m_harness->engine.secondTimer().isEnabled());
 
     askToShow(by);
     QVERIFY(form().isVisible());
     QCOMPARE(form().windowState(), statesFor(shown));
-    QCOMPARE(form().timeBox->text(), QStringLiteral("08:00:00"));
+    QCOMPARE(child<QLineEdit>(form(), "timeBox")->text(), QStringLiteral("08:00:00"));
     QVERIFY(m_harness->errors.shown.isEmpty());
 }
 
@@ -180,7 +183,7 @@ void WindowVisibilityTest::gizleMinimisesWithoutNotificationArea() {
         return false;
     };
     showIn(Shown::Maximised);
-    QTest::mouseClick(form().hideButton, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(form(), "hideButton"), Qt::LeftButton);
     QVERIFY(form().isVisible());
     QVERIFY(form().isMinimized());
     // Brought back from the taskbar, or by the restore message, it is maximised again.
@@ -222,8 +225,8 @@ void WindowVisibilityTest::showingBringsTheWindowToTheFront() {
 
 void WindowVisibilityTest::singleClickOnTheIconDoesNothing() {
     showIn(Shown::Normal);
-    form().hideButton->click();
-    Q_EMIT form().trayIcon->activated(QSystemTrayIcon::Trigger);
+    child<QPushButton>(form(), "hideButton")->click();
+    Q_EMIT child<QSystemTrayIcon>(form(), "trayIcon")->activated(QSystemTrayIcon::Trigger);
     QCoreApplication::processEvents();
     QVERIFY(form().isHidden());
 }
@@ -254,9 +257,9 @@ void WindowVisibilityTest::iconActivationOnEachTray() {
     QFETCH(bool, shows);
     form().trayKind = tray;
     showIn(Shown::Maximised);
-    form().hideButton->click();
+    child<QPushButton>(form(), "hideButton")->click();
 
-    Q_EMIT form().trayIcon->activated(reason);
+    Q_EMIT child<QSystemTrayIcon>(form(), "trayIcon")->activated(reason);
     QCoreApplication::processEvents();
     QCOMPARE(form().isVisible(), shows);
     if (shows)
@@ -295,7 +298,7 @@ void WindowVisibilityTest::restoreMessageDoesNothingOtherwise() {
     QFETCH(bool, hidden);
     showIn(shown);
     if (hidden)
-        form().hideButton->click();
+        child<QPushButton>(form(), "hideButton")->click();
 
     postRestoreMessage();
     QCOMPARE(form().isHidden(), hidden);
@@ -316,7 +319,7 @@ void WindowVisibilityTest::closingEndsTheProgram() {
     QFETCH(bool, hidden);
     showIn(Shown::Normal);
     if (hidden)
-        form().hideButton->click();
+        child<QPushButton>(form(), "hideButton")->click();
     form().unlockTimetables();
 
     // Counts every time the window is shown from here on.
@@ -337,10 +340,10 @@ void WindowVisibilityTest::closingEndsTheProgram() {
     QTimer::singleShot(0, &form(), [this, by] {
         switch (by) {
         case CloseBy::ExitButton:
-            QTest::mouseClick(form().quitButton, Qt::LeftButton);
+            QTest::mouseClick(child<QPushButton>(form(), "quitButton"), Qt::LeftButton);
             break;
         case CloseBy::MenuItem:
-            form().quitAction->trigger();
+            child<QAction>(form(), "quitAction")->trigger();
             break;
         case CloseBy::CloseBox:
             form().close();
@@ -362,7 +365,8 @@ void WindowVisibilityTest::linkOpensThePublishersPage() {
     UrlRecorder browser;
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "open");
     showIn(Shown::Normal);
-    QTest::mouseClick(form().publisherLink, Qt::LeftButton, {}, QPoint(3, 3));
+    QTest::mouseClick(child<ClickableLabel>(form(), "publisherLink"), Qt::LeftButton, {},
+                      QPoint(3, 3));
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     QCOMPARE(browser.opened, QList<QUrl>{publisherAddress()});
     QVERIFY(publisherAddress().host().endsWith(QLatin1String(".example.org")));

@@ -2,37 +2,39 @@
 
 #include "bells/BellTime.h"
 #include "bells/Highlight.h"
-#include "core/TimeText.h"
 #include "timetable/DayTable.h"
-#include "timetable/TimetableView.h"
-
-#include <QLabel>
-#include <QLineEdit>
-#include <QTabWidget>
-#include <algorithm>
+#include "window/CountdownRegion.h"
+#include "window/HeaderRegion.h"
+#include "window/TimetableRegion.h"
 
 namespace tavren {
 
 void MainWindow::onSecondTick(const DayState& state) {
     m_tickTime = state.timeText;
     // The midnight tick changes only the time text; the boxes follow at the next second.
-    if (m_tickTime != kUnusedBellTime) {
-        timeBox->setText(m_tickTime);
-        dateBox->setText(dateText(state.moment.date()));
-    }
+    if (m_tickTime != kUnusedBellTime)
+        m_header->showMoment(m_tickTime, state.moment.date());
     showHoliday(state.holiday);
     followToday(state.moment.date());
 }
 
 void MainWindow::followToday(const QDate& date) {
-    const DayTracker::Step step = m_dayTracker.check(dayBox->text(), date);
+    const DayTracker::Step step = m_dayTracker.check(m_header->dayName(), date);
     if (step.redraw)
-        view(*step.redraw)->refresh();
-    dayBox->setText(step.today.dayName);
+        m_timetables->refresh(*step.redraw);
+    m_header->showDayName(step.today.dayName);
     if (step.dayChanged)
-        dayTabs->setCurrentIndex(step.today.tabIndex);
+        m_timetables->showDay(step.today);
     // While a holiday is in force the panel shows it instead of the countdown.
-    countdownLabel->setVisible(!m_holidayShown);
+    m_countdown->reshowCountdown();
+}
+
+void MainWindow::showHoliday(const std::optional<Holiday>& holiday) {
+    if (holiday == m_holidayShown)
+        return;
+    m_holidayShown = holiday;
+    m_countdown->showHoliday(holiday);
+    showHolidayInTray(holiday);
 }
 
 void MainWindow::drawCell(const DayInfo& day, int row, int column, CellStyle& style) {
@@ -40,16 +42,16 @@ void MainWindow::drawCell(const DayInfo& day, int row, int column, CellStyle& st
     // countdown is written here, while the running period's entry cell is drawn, and not at the
     // tick: it follows today's grid, so it stops while that grid is not on screen (another tab
     // shown, the window hidden) and goes on when it is drawn again.
-    if (m_unlocked || m_holidayShown || dayBox->text() != day.dayName)
+    if (m_unlocked || m_holidayShown || m_header->dayName() != day.dayName)
         return;
-    const TimetableView& grid = *view(day);
     try {
-        const CellHighlight cell = highlightCell(grid.cellText(row, 0), grid.cellText(row, 1),
-                                                 grid.cellText(row, 2), m_tickTime, column);
+        const CellHighlight cell =
+            highlightCell(m_timetables->cellText(day, row, 0), m_timetables->cellText(day, row, 1),
+                          m_timetables->cellText(day, row, 2), m_tickTime, column);
         style.background = cell.background;
         style.text = cell.text;
         if (cell.countdown)
-            countdownLabel->setText(*cell.countdown);
+            m_countdown->showCountdown(*cell.countdown);
     } catch (...) {
         // Drawing never reports a failure: the cell keeps the colours set so far.
     }
