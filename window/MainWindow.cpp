@@ -2,9 +2,9 @@
 
 #include "core/Clock.h"
 #include "core/TimeText.h"
+#include "grid/TimetableView.h"
 #include "school/School.h"
 #include "timetable/DayTable.h"
-#include "timetable/TimetableView.h"
 #include "window/ColourDialog.h"
 
 #include <QCloseEvent>

@@ -1,10 +1,10 @@
 #include "window/MainWindow.h"
 
 #include "bells/BellTime.h"
-#include "bells/Highlight.h"
 #include "core/TimeText.h"
+#include "grid/TimetableView.h"
 #include "timetable/DayTable.h"
-#include "timetable/TimetableView.h"
+#include "window/Highlight.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #include "window/MainWindow.h"
 
+#include "grid/TimetableView.h"
 #include "school/School.h"
-#include "timetable/TimetableView.h"
 
 namespace tavren {
 

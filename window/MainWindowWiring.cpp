@@ -1,6 +1,6 @@
+#include "grid/TimetableView.h"
 #include "school/School.h"
 #include "timetable/DayTable.h"
-#include "timetable/TimetableView.h"
 #include "window/ClickableLabel.h"
 #include "window/MainWindow.h"
 #include "window/UpDown.h"

@@ -1,7 +1,7 @@
+#include "grid/TimetableView.h"
 #include "support/Fixtures.h"
 #include "support/WindowHarness.h"
 #include "timetable/DayTable.h"
-#include "timetable/TimetableView.h"
 
 #include <QDir>
 #include <QListWidget>
