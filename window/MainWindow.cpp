@@ -2,6 +2,7 @@
 
 #include "core/Clock.h"
 #include "core/TimeText.h"
+#include "grid/TimetableView.h"
 #include "school/School.h"
 #include "timetable/DayTable.h"
 #include "window/ColourDialog.h"

@@ -4,7 +4,7 @@
 #include "bells/DayTracker.h"
 #include "core/ErrorGuard.h"
 #include "core/TextBuffer.h"
-#include "timetable/CellStyle.h"
+#include "grid/CellStyle.h"
 #include "window/HolidaysDialog.h"
 #include "window/TrayKind.h"
 #include "window/WindowServices.h"

@@ -1,5 +1,6 @@
 #include "window/MainWindow.h"
 
+#include "grid/TimetableView.h"
 #include "school/School.h"
 #include "window/TimetableRegion.h"
 

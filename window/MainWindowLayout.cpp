@@ -1,4 +1,5 @@
 #include "core/AppTitle.h"
+#include "grid/TimetableView.h"
 #include "resources/Pictures.h"
 #include "school/School.h"
 #include "window/AnnouncementsRegion.h"

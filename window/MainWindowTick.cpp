@@ -1,10 +1,10 @@
 #include "window/MainWindow.h"
 
 #include "bells/BellTime.h"
-#include "bells/Highlight.h"
 #include "timetable/DayTable.h"
 #include "window/CountdownRegion.h"
 #include "window/HeaderRegion.h"
+#include "window/Highlight.h"
 #include "window/TimetableRegion.h"
 
 namespace tavren {

@@ -1,3 +1,4 @@
+#include "grid/TimetableView.h"
 #include "school/School.h"
 #include "window/AnnouncementsRegion.h"
 #include "window/ClickableLabel.h"

@@ -1,8 +1,8 @@
 #include "window/TimetableRegion.h"
 
 #include "bells/Week.h"
+#include "grid/TimetableView.h"
 #include "timetable/DayTable.h"
-#include "timetable/TimetableView.h"
 #include "window/DayTabStyle.h"
 #include "window/LayoutParts.h"
 #include "window/WindowFonts.h"

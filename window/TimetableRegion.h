@@ -1,6 +1,6 @@
 #pragma once
 
-#include "timetable/CellStyle.h"
+#include "grid/CellStyle.h"
 
 #include <QWidget>
 #include <array>

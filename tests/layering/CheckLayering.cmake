@@ -1,7 +1,7 @@
 # Reads every `#include "folder/..."` of the program's sources and fails, naming the file and the
 # line, when one goes against the direction the folders depend in:
 #   app -> window -> school -> bells -> {timetable, sound} -> core,  window -> panels -> core,
-#   window -> timetable, window -> resources.
+#   window -> grid -> timetable, window -> resources.
 # A folder may include itself and every folder below it along these arrows. `core` also holds
 # no widgets: none of its files includes a header of Qt Widgets.
 # Run as: cmake -DSOURCE_DIR=<root> -P CheckLayering.cmake
@@ -9,13 +9,14 @@
 set(below_core "")
 set(below_resources "")
 set(below_timetable core)
+set(below_grid timetable core)
 set(below_sound core)
 set(below_panels core)
 set(below_bells timetable sound core)
 set(below_school bells timetable sound core)
-set(below_window school bells timetable sound panels resources core)
-set(below_app window school bells timetable sound panels resources core)
-set(folders app window school bells timetable sound panels resources core)
+set(below_window school bells grid timetable sound panels resources core)
+set(below_app window school bells grid timetable sound panels resources core)
+set(folders app window school bells grid timetable sound panels resources core)
 
 set(widget_headers QWidget QMessageBox QApplication QDialog QLabel QLineEdit QPushButton
     QTableView QTextEdit QListWidget QSystemTrayIcon QMenu QAction QColorDialog)

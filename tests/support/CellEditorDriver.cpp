@@ -1,6 +1,6 @@
 #include "support/CellEditorDriver.h"
 
-#include "timetable/TimetableView.h"
+#include "grid/TimetableView.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "timetable/TimetableView.h"
+#include "grid/TimetableView.h"
 
 #include <QObject>
 #include <QString>

@@ -1,6 +1,7 @@
 #include "core/AppError.h"
 #include "core/FileAccess.h"
 #include "core/TextBuffer.h"
+#include "grid/TimetableView.h"
 #include "support/FailingWriteCalls.h"
 #include "support/Fixtures.h"
 #include "timetable/DayTable.h"
@@ -8,7 +9,6 @@
 #include "timetable/TimeCellCheck.h"
 #include "timetable/TimetableFile.h"
 #include "timetable/TimetableModel.h"
-#include "timetable/TimetableView.h"
 
 #include <QAbstractItemModelTester>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
+#include "grid/TimetableView.h"
 #include "support/BellLogRecorder.h"
 #include "support/Fixtures.h"
 #include "support/WindowControls.h"
 #include "support/WindowHarness.h"
 #include "timetable/DayTable.h"
-#include "timetable/TimetableView.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -2,12 +2,12 @@
 #include "core/FileAccess.h"
 #include "core/TextBuffer.h"
 #include "core/WritePlace.h"
+#include "grid/TimetableView.h"
 #include "support/CellEditorDriver.h"
 #include "support/Fixtures.h"
 #include "support/WindowControls.h"
 #include "support/WindowHarness.h"
 #include "timetable/DayTable.h"
-#include "timetable/TimetableView.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,12 +1,12 @@
 #include "core/ErrorGuard.h"
 #include "core/FileAccess.h"
+#include "grid/TimetableView.h"
 #include "panels/DailyText.h"
 #include "support/FailingWriteCalls.h"
 #include "support/Fixtures.h"
 #include "support/PipeRelease.h"
 #include "support/WindowControls.h"
 #include "support/WindowHarness.h"
-#include "timetable/TimetableView.h"
 #include "window/Panel.h"
 #include "window/UpDown.h"
 

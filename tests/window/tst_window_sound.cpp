@@ -1,8 +1,8 @@
+#include "grid/TimetableView.h"
 #include "support/Fixtures.h"
 #include "support/WindowControls.h"
 #include "support/WindowHarness.h"
 #include "timetable/DayTable.h"
-#include "timetable/TimetableView.h"
 
 #include <QDir>
 #include <QListWidget>

@@ -1,12 +1,12 @@
 #include "bells/SecondTimer.h"
 #include "core/FileAccess.h"
+#include "grid/TimetableView.h"
 #include "support/BellLogRecorder.h"
 #include "support/Fixtures.h"
 #include "support/WindowControls.h"
 #include "support/WindowHarness.h"
 #include "timetable/DayTable.h"
 #include "timetable/TimetableFile.h"
-#include "timetable/TimetableView.h"
 
 #include <QFile>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "timetable/TimetableDelegate.h"
+#include "grid/TimetableDelegate.h"
 #include "timetable/TimetableModel.h"
 
 #include <QTableView>

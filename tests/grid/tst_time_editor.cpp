@@ -1,5 +1,5 @@
+#include "grid/TimetableView.h"
 #include "support/CellEditorDriver.h"
-#include "timetable/TimetableView.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -1,8 +1,8 @@
-#include "timetable/TimetableDelegate.h"
+#include "grid/TimetableDelegate.h"
 
 #include "core/TimeText.h"
+#include "grid/TimeLineEdit.h"
 #include "timetable/TimeEntry.h"
-#include "timetable/TimeLineEdit.h"
 
 #include <QAbstractItemView>
 #include <QItemSelectionModel>

@@ -1,4 +1,4 @@
-#include "timetable/TimetableView.h"
+#include "grid/TimetableView.h"
 
 #include <QHeaderView>
 

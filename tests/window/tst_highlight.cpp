@@ -1,4 +1,4 @@
-#include "bells/Highlight.h"
+#include "window/Highlight.h"
 
 #include <QTest>
 

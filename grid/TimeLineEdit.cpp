@@ -1,4 +1,4 @@
-#include "timetable/TimeLineEdit.h"
+#include "grid/TimeLineEdit.h"
 
 #include "timetable/TimeEntry.h"
 
