@@ -3,7 +3,17 @@
 namespace tavren {
 
 QString timeText(const QTime& time) {
-    return time.toString(QStringLiteral("HH:mm:ss"));
+    // Written digit by digit: the bells ask for it at every second, and the locale's formatter
+    // costs more than the rest of a tick.
+    if (!time.isValid())
+        return QString();
+    const int parts[] = {time.hour(), time.minute(), time.second()};
+    QString text(8, QLatin1Char(':'));
+    for (int i = 0; i < 3; ++i) {
+        text[3 * i] = QLatin1Char(static_cast<char>('0' + parts[i] / 10));
+        text[3 * i + 1] = QLatin1Char(static_cast<char>('0' + parts[i] % 10));
+    }
+    return text;
 }
 
 QTime timeOfText(const QString& text) {

@@ -10,6 +10,9 @@ class TimeTextTest : public QObject {
 private Q_SLOTS:
     void timeOfText_data();
     void timeOfText();
+    void timeText_data();
+    void timeText();
+    void everySecondOfADayReadsBack();
 };
 
 void TimeTextTest::timeOfText_data() {
@@ -32,6 +35,31 @@ void TimeTextTest::timeOfText() {
     QFETCH(QString, text);
     QFETCH(QTime, expected);
     QCOMPARE(tavren::timeOfText(text), expected);
+}
+
+void TimeTextTest::timeText_data() {
+    QTest::addColumn<QTime>("time");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("midnight") << QTime(0, 0) << QStringLiteral("00:00:00");
+    QTest::newRow("a bell time") << QTime(8, 30, 5) << QStringLiteral("08:30:05");
+    QTest::newRow("milliseconds left out") << QTime(13, 7, 9, 999) << QStringLiteral("13:07:09");
+    QTest::newRow("last second") << QTime(23, 59, 59) << QStringLiteral("23:59:59");
+    QTest::newRow("no time") << QTime() << QString();
+}
+
+void TimeTextTest::timeText() {
+    QFETCH(QTime, time);
+    QFETCH(QString, expected);
+    QCOMPARE(tavren::timeText(time), expected);
+}
+
+void TimeTextTest::everySecondOfADayReadsBack() {
+    for (int second = 0; second < 24 * 60 * 60; ++second) {
+        const QTime time = QTime(0, 0).addSecs(second);
+        const QString text = tavren::timeText(time);
+        QCOMPARE(text, time.toString(QStringLiteral("HH:mm:ss")));
+        QCOMPARE(tavren::timeOfText(text), time);
+    }
 }
 
 QTEST_GUILESS_MAIN(TimeTextTest)
