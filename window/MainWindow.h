@@ -35,9 +35,10 @@ class ManualBellsRegion;
 class RecordView;
 class TimetableRegion;
 
-// The program's one window. Each handler reads like the steps it carries out and leaves the work
-// to code that knows nothing of the window: the bells to the bell engine, which runs without
-// it. Every event reaches its handler through the one error guard.
+// The program's one window, composed of regions that each own their controls. Each handler reads
+// like the steps it carries out and leaves the work to code that knows nothing of the window:
+// the day models, the bells, loading and saving to the school service, which runs without it.
+// Every event reaches its handler through the one error guard.
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
