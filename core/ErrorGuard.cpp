@@ -1,6 +1,7 @@
 #include "core/ErrorGuard.h"
 
 #include "core/ErrorReporter.h"
+#include "core/Excerpt.h"
 #include "core/FailureText.h"
 #include "core/Logging.h"
 #include "core/RecordWriter.h"
@@ -13,8 +14,8 @@ namespace {
 
 // Every text the user is shown is also written to the log and to the program's record, as one
 // line.
-void logLine(QString text) noexcept {
-    text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+void logLine(const QString& message) noexcept {
+    const QString text = oneLine(message);
     qCWarning(lcError).noquote() << text;
     addToRecord(RecordKind::Failure, text);
 }

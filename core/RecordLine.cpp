@@ -1,5 +1,7 @@
 #include "core/RecordLine.h"
 
+#include "core/Excerpt.h"
+
 #include <array>
 
 namespace tavren {
@@ -60,11 +62,8 @@ QString recordKindWord(RecordKind kind) {
 
 QString recordLine(const QDateTime& when, RecordKind kind, const QString& text) {
     QString line = when.toString(QLatin1String(kMomentFormat)) + u' ' + recordKindWord(kind);
-    if (!text.isEmpty()) {
-        QString oneLine = text;
-        oneLine.replace(u'\r', u' ').replace(u'\n', u' ');
-        line += u' ' + oneLine;
-    }
+    if (!text.isEmpty())
+        line += u' ' + oneLine(text);
     return line;
 }
 

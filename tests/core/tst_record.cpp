@@ -159,6 +159,10 @@ void RecordTest::writtenLinesReadBack_data() {
         << RecordKind::Failure << u"Birinci satır\r\nikinci\nüçüncü"_s
         << u"2026-12-14 08:20:00.004 hata Birinci satır  ikinci üçüncü"_s
         << u"Birinci satır  ikinci üçüncü"_s;
+    QTest::newRow("failure quoting a garbage line")
+        << RecordKind::Failure << u"okunamadı: \"a\vb\fc\u0085d\u2028e\u2029f\x01g\th\""_s
+        << u"2026-12-14 08:20:00.004 hata okunamadı: \"a b c d e f g\th\""_s
+        << u"okunamadı: \"a b c d e f g\th\""_s;
     QTest::newRow("notice") << RecordKind::Notice << u"dosya UTF-8 olarak kaydedildi"_s
                             << u"2026-12-14 08:20:00.004 uyarı dosya UTF-8 olarak kaydedildi"_s
                             << u"dosya UTF-8 olarak kaydedildi"_s;
