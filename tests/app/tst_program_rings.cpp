@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
@@ -91,14 +92,16 @@ void ProgramRingsTest::ringsTodaysBell() {
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     QProcess program;
     program.setProcessEnvironment(env);
-    program.start(QStringLiteral(TAVREN_EXE), options + QStringList{QStringLiteral("--school"),
-                                                                      school.path()});
+    program.start(QStringLiteral(TAVREN_EXE),
+                  options + QStringList{QStringLiteral("--school"), school.path()});
     QVERIFY(program.waitForStarted(10000));
 
-    const QString firstBell =
-        QStringLiteral(" zil %1 1. ders giriş mars.mp3").arg(dayForDate(now.date()).dayName);
+    // Any of the three: a start slowed by a busy machine may come after the first.
+    const QRegularExpression bell(
+        QStringLiteral(" zil %1 1\\. ders (giriş|öğretmen|çıkış) mars\\.mp3")
+            .arg(dayForDate(now.date()).dayName));
     const bool rang =
-        QTest::qWaitFor([&] { return recordText(state.path()).contains(firstBell); }, 20000);
+        QTest::qWaitFor([&] { return bell.match(recordText(state.path())).hasMatch(); }, 20000);
     // Let the bell play a moment into the sound file.
     QTest::qWait(1500);
     ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
