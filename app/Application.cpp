@@ -65,13 +65,12 @@ int runWithWindow(int argc, char** argv, MessageBoxes* messages, InstanceGuard& 
     ErrorGuard guard(errors);
     // The record of the run lives from before the bells start until after they stop.
     RunRecord record(clock, recordFolder(), guard);
-    const SchoolClaim claim =
-        claimSchool(instances, instanceNameFor(QCoreApplication::applicationFilePath()));
-    if (claim == SchoolClaim::AlreadyRunning) {
+    const ProgramClaim claim(instances);
+    if (claim.givesWay()) {
         (messages ? *messages : dialogs)
             .warning(QStringLiteral("Warning"),
                      QStringLiteral("Bu program çalışıyor durumda gözüküyor! "));
-        record.end(QStringLiteral("Tavren zaten çalışıyor"));
+        record.end(ProgramClaim::givingWayReason());
         return 0;
     }
     {
@@ -94,8 +93,6 @@ int runWithWindow(int argc, char** argv, MessageBoxes* messages, InstanceGuard& 
         errors.setParent(nullptr);
     }
     record.end();
-    if (claim == SchoolClaim::Marked)
-        instances.remove();
     return 0;
 }
 

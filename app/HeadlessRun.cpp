@@ -39,11 +39,10 @@ int runWithoutWindow(int argc, char** argv, InstanceGuard& instances) {
     NoBox noBox;
     ErrorGuard guard(noBox);
     RunRecord record(clock, recordFolder(), guard);
-    const SchoolClaim claim =
-        claimSchool(instances, instanceNameFor(QCoreApplication::applicationFilePath()));
-    if (claim == SchoolClaim::AlreadyRunning) {
+    const ProgramClaim claim(instances);
+    if (claim.givesWay()) {
         say(QStringLiteral("Bu okul klasörü için Tavren zaten çalışıyor."));
-        record.end(QStringLiteral("Tavren zaten çalışıyor"));
+        record.end(ProgramClaim::givingWayReason());
         return 0;
     }
     int status = 0;
@@ -63,8 +62,6 @@ int runWithoutWindow(int argc, char** argv, InstanceGuard& instances) {
         }
     }
     record.end();
-    if (claim == SchoolClaim::Marked)
-        instances.remove();
     return status;
 }
 

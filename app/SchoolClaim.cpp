@@ -2,6 +2,8 @@
 
 #include "core/InstanceGuard.h"
 
+#include <QCoreApplication>
+
 namespace tavren {
 
 SchoolClaim claimSchool(InstanceGuard& instances, const QString& instanceName) {
@@ -10,6 +12,15 @@ SchoolClaim claimSchool(InstanceGuard& instances, const QString& instanceName) {
     if (instances.add(instanceName))
         return SchoolClaim::Marked;
     return instances.isRunning(instanceName) ? SchoolClaim::AlreadyRunning : SchoolClaim::Unmarked;
+}
+
+ProgramClaim::ProgramClaim(InstanceGuard& instances)
+    : m_instances(instances)
+    , m_claim(claimSchool(instances, instanceNameFor(QCoreApplication::applicationFilePath()))) {}
+
+ProgramClaim::~ProgramClaim() {
+    if (m_claim == SchoolClaim::Marked)
+        m_instances.remove();
 }
 
 } // namespace tavren

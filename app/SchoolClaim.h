@@ -18,4 +18,23 @@ enum class SchoolClaim {
 // rings twice.
 SchoolClaim claimSchool(InstanceGuard& instances, const QString& instanceName);
 
+// The running program's claim on its school, with or without the window: made under the
+// program's own instance name when the run starts, and its mark given up when the run ends.
+class ProgramClaim {
+public:
+    explicit ProgramClaim(InstanceGuard& instances);
+    ~ProgramClaim();
+    ProgramClaim(const ProgramClaim&) = delete;
+    ProgramClaim& operator=(const ProgramClaim&) = delete;
+
+    // Another Tavren rings this school: this run gives way.
+    bool givesWay() const { return m_claim == SchoolClaim::AlreadyRunning; }
+    // Why a run that gives way ends, as its record's end line says.
+    static QString givingWayReason() { return QStringLiteral("Tavren zaten çalışıyor"); }
+
+private:
+    InstanceGuard& m_instances;
+    const SchoolClaim m_claim;
+};
+
 } // namespace tavren

@@ -69,7 +69,6 @@ std::optional<Holiday> holidayAt(const QList<Holiday>& holidays, const QDateTime
 class HolidayCalendar {
 public:
     void setHolidays(QList<Holiday> holidays);
-    const QList<Holiday>& holidays() const { return m_holidays; }
     // The holiday in force at a moment, as holidayAt gives it.
     std::optional<Holiday> inForceAt(const QDateTime& moment);
 

@@ -23,6 +23,18 @@ QDateTime at(const QDate& date, int hour, int minute, int second = 0) {
     return QDateTime(date, QTime(hour, minute, second, 5));
 }
 
+// A school on the test's thread, with the fake clock, a recording sound output and a guard whose
+// boxes are recorded.
+struct Running {
+    explicit Running(const QDateTime& start)
+        : clock(start) {}
+    FakeClock clock;
+    RecordingSoundOutput sound;
+    RecordingErrorReporter errors;
+    ErrorGuard guard{errors};
+    School school{clock, sound, guard, School::Bells::OnThisThread};
+};
+
 } // namespace
 
 // The school without any window, as the program runs it with --no-window: loading, the bells of
@@ -54,11 +66,8 @@ void SchoolTest::ringsTheDayAndTellsItsState() {
     WorkDir folder;
     folder.copySampleSchool();
     folder.write(u"tatiller.txt"_s, holidays);
-    FakeClock clock(at(kMonday, 8, 19, 59));
-    RecordingSoundOutput sound;
-    RecordingErrorReporter errors;
-    ErrorGuard guard(errors);
-    School school(clock, sound, guard, School::Bells::OnThisThread);
+    Running running(at(kMonday, 8, 19, 59));
+    auto& [clock, sound, errors, guard, school] = running;
     const BellLogRecorder quiet;
     QSignalSpy ticked(&school, &School::dayTicked);
 
@@ -86,11 +95,8 @@ void SchoolTest::loadingFailuresGoThroughTheGuard() {
     // An empty folder: each day's file is reported on its own, and the folder is named as no
     // school folder; nothing rings.
     WorkDir folder;
-    FakeClock clock(at(kMonday, 8, 20));
-    RecordingSoundOutput sound;
-    RecordingErrorReporter errors;
-    ErrorGuard guard(errors);
-    School school(clock, sound, guard, School::Bells::OnThisThread);
+    Running running(at(kMonday, 8, 20));
+    auto& [clock, sound, errors, guard, school] = running;
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^Cannot open file"_s));
     for (int day = 1; day < 7; ++day)
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^Cannot open file"_s));
@@ -109,11 +115,8 @@ void SchoolTest::savedHolidaysAreRungBy() {
     WorkDir folder;
     folder.copySampleSchool();
     folder.remove(u"tatiller.txt"_s);
-    FakeClock clock(at(kMonday, 8, 19, 59));
-    RecordingSoundOutput sound;
-    RecordingErrorReporter errors;
-    ErrorGuard guard(errors);
-    School school(clock, sound, guard, School::Bells::OnThisThread);
+    Running running(at(kMonday, 8, 19, 59));
+    auto& [clock, sound, errors, guard, school] = running;
     const BellLogRecorder quiet;
     school.loadTimetables();
     school.loadHolidays();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/ErrorReporter.h"
-#include "window/MessageBoxes.h"
 
 #include <QStringList>
 #include <functional>
@@ -23,15 +22,6 @@ public:
     QStringList updated;
     // Runs while the dialog would be open: what the program has done by then.
     std::function<void(const QString&)> onShow;
-};
-
-// Records the single-instance warning instead of showing it.
-class RecordingMessageBoxes : public MessageBoxes {
-public:
-    void warning(const QString& caption, const QString& text) override {
-        warnings.append(caption + QLatin1Char('|') + text);
-    }
-    QStringList warnings;
 };
 
 } // namespace tavren::test
